@@ -1,0 +1,156 @@
+#include "platform/routines/RoutineScheduler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/base/Errors.h"
+
+namespace engine {
+
+namespace detail {
+RoutineRoot& RootOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().root; }
+
+void BeginWait(RoutineRoot& root, WaitKind kind, double seconds) {
+    root.wait = kind;
+    root.frame = root.scheduler->Frame();
+    if (kind == WaitKind::GameTime) root.until = root.scheduler->GameTime() + seconds;
+    if (kind == WaitKind::RealTime) root.until = root.scheduler->RealTime() + seconds;
+}
+} // namespace detail
+
+RoutineScheduler::~RoutineScheduler() {
+    for (Handle h : _roots)
+        if (h) h.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine) {
+    Handle h = routine.Release();
+    if (!h) return {};
+    Routine::promise_type& p = h.promise();
+    p.root = &p.rootState;
+    RoutineRoot& root = p.rootState;
+    root.scheduler = this;
+    root.owner = &owner;
+    root.current = h;
+    root.id = ++_nextId;
+    ++owner._liveRoutines;
+    _roots.push_back(h);
+    const RoutineHandle handle{root.id};
+    Resume(h);
+    // Dead slots are swept by Run; a burst of short routines between frames should not pile up.
+    if (!_inRun && _dead > 64 && _dead * 2 > _roots.size()) Compact();
+    return handle;
+}
+
+void RoutineScheduler::Resume(Handle h) {
+    RoutineRoot& root = h.promise().rootState;
+    root.wait = WaitKind::None;
+    root.test = nullptr;
+    root.running = true;
+    ++_running;
+    root.current.resume();
+    --_running;
+    root.running = false;
+    if (root.cancelled) {
+        Cancel(h);
+    } else if (root.finished) {
+        if (root.error) {
+            std::string where;
+            root.owner->DescribeRoutineOwner(where);
+            where += " (routine)";
+            errors::Report(where, root.error);
+        }
+        Finish(h);
+    }
+}
+
+void RoutineScheduler::Finish(Handle h) {
+    auto it = std::find(_roots.begin(), _roots.end(), h);
+    RoutineRoot& root = h.promise().rootState;
+    --root.owner->_liveRoutines;
+    h.destroy();
+    if (it != _roots.end()) {
+        *it = nullptr;
+        ++_dead;
+    }
+}
+
+void RoutineScheduler::Cancel(Handle h) {
+    RoutineRoot& root = h.promise().rootState;
+    if (root.running) {
+        // Never destroy a coroutine from inside itself: finish it once it has suspended.
+        root.cancelled = true;
+        return;
+    }
+    Finish(h);
+}
+
+void RoutineScheduler::Stop(RoutineOwner& owner, RoutineHandle handle) {
+    if (!handle || owner._liveRoutines == 0) return;
+    for (Handle h : _roots)
+        if (h && h.promise().rootState.id == handle.id && !h.promise().rootState.cancelled) {
+            Cancel(h);
+            return;
+        }
+}
+
+void RoutineScheduler::StopAll(RoutineOwner& owner) {
+    if (owner._liveRoutines == 0) return;
+    for (size_t i = 0; i < _roots.size() && owner._liveRoutines > 0; ++i) {
+        Handle h = _roots[i];
+        if (h && h.promise().rootState.owner == &owner && !h.promise().rootState.cancelled) Cancel(h);
+    }
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    if (!handle) return false;
+    for (Handle h : _roots)
+        if (h && h.promise().rootState.id == handle.id) return !h.promise().rootState.cancelled;
+    return false;
+}
+
+void RoutineScheduler::Run() {
+    _inRun = true;
+    const size_t n = _roots.size();
+    for (size_t i = 0; i < n; ++i) {
+        Handle h = _roots[i];
+        if (!h) continue;
+        RoutineRoot& root = h.promise().rootState;
+        if (root.cancelled || root.running || root.frame >= _frame) continue;
+        bool ready = false;
+        switch (root.wait) {
+        case WaitKind::None:
+        case WaitKind::NextFrame: ready = true; break;
+        case WaitKind::GameTime: ready = _gameTime >= root.until; break;
+        case WaitKind::RealTime: ready = _realTime >= root.until; break;
+        case WaitKind::Predicate: {
+            bool threw = false;
+            ready = false;
+            try {
+                ready = root.test(root.testContext);
+            } catch (...) {
+                threw = true;
+                std::string where;
+                root.owner->DescribeRoutineOwner(where);
+                where += " (routine wait condition)";
+                errors::Report(where, std::current_exception());
+            }
+            if (threw) {
+                Finish(h);
+                continue;
+            }
+            break;
+        }
+        }
+        if (ready) Resume(h);
+    }
+    _inRun = false;
+    if (_dead > 0) Compact();
+}
+
+void RoutineScheduler::Compact() {
+    std::erase(_roots, Handle{});
+    _dead = 0;
+}
+
+} // namespace engine

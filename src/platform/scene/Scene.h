@@ -1,0 +1,133 @@
+#pragma once
+// The set of live scene objects and the per-frame dispatch of component hooks.
+//
+// One scene is current at a time (Scene::Current()); the frame loop drives its phases. "Loading a
+// scene" replaces every root object not marked persistent. Update order among components is
+// creation order. Destruction is deferred to the end of the frame.
+//
+// Performance rules: a steady frame allocates nothing; ticking touches only components that
+// override the hook; destroying is O(live components) per frame in which something died.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/routines/RoutineScheduler.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/SceneObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // The scene game code talks to (set by the world that owns it).
+    static Scene* Current() { return s_current; }
+    static void SetCurrent(Scene* scene) { s_current = scene; }
+
+    // A new, active root (or child of `parent`) with no components.
+    SceneObject* CreateObject(std::string name = "New Game Object", SceneObject* parent = nullptr);
+    // Deferred to the end of the frame. Safe to call twice and on null.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Keep `object`'s root across scene loads.
+    void SetPersistent(SceneObject* object);
+    static void MarkPersistent(SceneObject* object);
+    bool IsPersistent(const SceneObject* object) const;
+    // Destroy (at the end of this frame) every root not marked persistent except `keep`.
+    void DestroyNonPersistent(const std::vector<SceneObject*>& keep = {});
+
+    // Every live T on objects active in the hierarchy, in creation order.
+    template <class T> std::vector<T*> FindAllOfType() const;
+    template <class T> static std::vector<T*> FindAll();
+    template <class T> T* FindFirst() const;
+    // First root (or descendant, with a path "Root/Child") by name.
+    SceneObject* Find(std::string_view path) const;
+    const std::vector<SceneObject*>& roots() const { return _roots; }
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    RoutineScheduler& routines() { return _routines; }
+
+    // --- Frame phases, in the order the frame loop calls them. ---
+    void FlushStarts();
+    void PhysicsTick(float dt);
+    void Tick(float dt);
+    void LateTick(float dt);
+    void EndOfFrame(); // deferred destruction
+
+    size_t ObjectCount() const { return _objects.size() - _deadObjects; }
+    size_t ComponentCount() const { return _components.size(); }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void Register(Component* c, uint8_t hooks);
+    void EnableHook(Component* c);
+    void DisableHook(Component* c);
+    void WakeAndEnable(Component* c);
+    void AddRoot(SceneObject* o) { _roots.push_back(o); }
+    void RemoveRoot(SceneObject* o);
+    void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out);
+    void KillComponent(Component* c);
+    template <class Fn> void Dispatch(std::vector<Component*>& list, const char* hook, Fn&& fn);
+
+    static inline Scene* s_current = nullptr;
+
+    std::string _name;
+    std::vector<std::unique_ptr<SceneObject>> _objects; // creation order; null slots swept each frame
+    size_t _deadObjects = 0;
+    std::vector<SceneObject*> _roots;
+    std::vector<Component*> _components; // creation order
+    std::vector<Component*> _tickers;
+    std::vector<Component*> _lateTickers;
+    std::vector<Component*> _physicsTickers;
+    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _starting; // reused buffer
+    std::vector<SceneObject*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+    std::vector<SceneObject*> _subtree; // reused buffer
+    RoutineScheduler _routines;
+};
+
+template <class T> std::vector<T*> Scene::FindAllOfType() const {
+    std::vector<T*> out;
+    for (Component* c : _components) {
+        if (c->_dead || c->_destroying) continue;
+        const SceneObject& o = *c->_object;
+        if (!o._activeInHierarchy || o._destroying) continue;
+        if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+}
+
+template <class T> std::vector<T*> Scene::FindAll() {
+    return s_current ? s_current->FindAllOfType<T>() : std::vector<T*>{};
+}
+
+template <class T> T* Scene::FindFirst() const {
+    for (Component* c : _components) {
+        if (c->_dead || c->_destroying) continue;
+        const SceneObject& o = *c->_object;
+        if (!o._activeInHierarchy || o._destroying) continue;
+        if (T* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+}
+
+// Free functions game code uses, on the current scene.
+inline void Destroy(SceneObject* object) {
+    if (object) object->scene().Destroy(object);
+}
+inline void Destroy(Component* component) {
+    if (component) component->scene().Destroy(component);
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// JSON records kept as string values: how saved objects live in the store.
+//
+// Record types describe themselves to nlohmann/json (NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE and friends)
+// with members named exactly as their fields, `_value`, `_guidList`, so the text in a save file matches
+// the names in the code. A record that cannot be read back, whether its text is not JSON or its JSON
+// has the wrong shape, counts as missing and is reported once, like any unreadable value.
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/KeyValueStore.h"
+
+namespace engine {
+
+// Nothing, silently, for a missing key; nothing, reported, for a non-string value or unparsable text.
+std::optional<nlohmann::json> ReadJson(const KeyValueStore& store, std::string_view key);
+
+// Stores the compact text of `value`.
+void WriteJson(KeyValueStore& store, std::string_view key, const nlohmann::json& value);
+
+// Reads the record under `key` into `out`. Returns false, leaving `out` untouched, when there is no
+// readable record of T's shape.
+template <class T> bool ReadRecord(const KeyValueStore& store, std::string_view key, T& out) {
+    std::optional<nlohmann::json> json = ReadJson(store, key);
+    if (!json) return false;
+    try {
+        out = json->get<T>();
+        return true;
+    } catch (const std::exception& error) {
+        // nlohmann's type_error / out_of_range for a wrong shape, or whatever a hand-written
+        // from_json throws for a value it refuses: either way the saved record is unusable.
+        store.ReportUnreadable(key,
+                               std::string("is not a record of the expected shape (") + error.what() + ")");
+        return false;
+    }
+}
+
+template <class T> void WriteRecord(KeyValueStore& store, std::string_view key, const T& record) {
+    WriteJson(store, key, nlohmann::json(record));
+}
+
+} // namespace engine

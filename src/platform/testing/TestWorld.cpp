@@ -1,0 +1,51 @@
+#include "platform/testing/TestWorld.h"
+
+#include <cmath>
+
+#include "platform/base/Errors.h"
+#include "platform/services/Random.h"
+
+namespace engine::testing {
+
+namespace {
+// The store commits at the end of every frame, as in the game.
+class StoreFlush : public FrameSystem {
+public:
+    void EndFrame() override {
+        if (KeyValueStore* s = KeyValueStore::Current()) s->Flush();
+    }
+};
+} // namespace
+
+TestWorld::TestWorld(uint64_t seed) : _store(std::make_unique<MemoryStore>()), _wasStrict(errors::Strict()) {
+    KeyValueStore::SetCurrent(_store.get());
+    Random::Shared().Seed(seed);
+    errors::SetStrict(true);
+    Own(std::make_unique<StoreFlush>());
+}
+
+TestWorld::~TestWorld() {
+    Shutdown();
+    errors::TakePendingFailures();
+    errors::SetStrict(_wasStrict);
+    if (KeyValueStore::Current() == _store.get()) KeyValueStore::SetCurrent(nullptr);
+}
+
+void TestWorld::RunFor(float seconds, float dt) {
+    const int frames = static_cast<int>(std::ceil(seconds / dt - 1e-4f));
+    RunFrames(frames, dt);
+}
+
+void TestWorld::RunFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+bool TestWorld::RunUntil(const std::function<bool()>& pred, float timeout, float dt) {
+    for (float t = 0; t < timeout; t += dt) {
+        if (pred()) return true;
+        Step(dt);
+    }
+    return pred();
+}
+
+} // namespace engine::testing

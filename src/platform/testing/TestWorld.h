@@ -1,0 +1,41 @@
+#pragma once
+// A headless world for tests: the scene, the frame loop, a MemoryStore made current, a seeded
+// shared Random, and engine strict mode (a throwing hook fails the test at the end of its frame).
+// Unit tests build small fixtures in code with it; integration tests load real level data into it.
+
+#include <functional>
+#include <memory>
+
+#include "platform/store/MemoryStore.h"
+#include "platform/world/World.h"
+
+namespace engine::testing {
+
+class TestWorld : public World {
+public:
+    static constexpr float kFrame = 1.f / 60.f;
+
+    explicit TestWorld(uint64_t seed = 12345);
+    ~TestWorld() override;
+
+    MemoryStore& store() { return *_store; }
+
+    // One frame of `dt` seconds (1/60 by default).
+    void Step(float dt = kFrame) { World::Step(dt); }
+    // Frames of `dt` until `seconds` of unscaled time have passed.
+    void RunFor(float seconds, float dt = kFrame);
+    void RunFrames(int frames, float dt = kFrame);
+    // Frames until `pred` holds; false if it did not within `timeout` seconds.
+    bool RunUntil(const std::function<bool()>& pred, float timeout = 10.f, float dt = kFrame);
+
+    // A fresh root object (active) named `name`.
+    SceneObject* Make(const std::string& name = "Object", SceneObject* parent = nullptr) {
+        return scene().CreateObject(name, parent);
+    }
+
+private:
+    std::unique_ptr<MemoryStore> _store;
+    bool _wasStrict;
+};
+
+} // namespace engine::testing

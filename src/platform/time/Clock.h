@@ -1,0 +1,82 @@
+#pragma once
+// Game time and frame timing. Game time = unscaled time x time scale; every rule of the game reads
+// game time (`Time::deltaTime()`), so pausing and the developer panel's time scale just work.
+
+#include <cstdint>
+
+namespace engine {
+
+class Clock {
+public:
+    static Clock* Current() { return s_current; }
+    static void SetCurrent(Clock* clock) { s_current = clock; }
+
+    // Start a frame of `unscaledDt` wall seconds; `realNow` is wall time since start.
+    void BeginFrame(float unscaledDt, double realNow);
+
+    double time() const { return _inFixedStep ? _fixedTime : _time; }
+    float deltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }
+    double unscaledTime() const { return _unscaledTime; }
+    float unscaledDeltaTime() const { return _unscaledDeltaTime; }
+    double realtimeSinceStartup() const { return _realNow; }
+    uint64_t frameCount() const { return _frameCount; }
+
+    float timeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0.f ? 0.f : scale; }
+    float fixedDeltaTime() const { return _fixedDeltaTime; }
+    void SetFixedDeltaTime(float dt) { _fixedDeltaTime = dt > 0.f ? dt : _fixedDeltaTime; }
+    // A long stall (debugger, loading) is clamped to this many seconds of game time.
+    float maximumDeltaTime() const { return _maximumDeltaTime; }
+    void SetMaximumDeltaTime(float dt) { _maximumDeltaTime = dt; }
+
+    // Requested frames per second for windowed play; -1: as fast as the display allows.
+    int targetFrameRate() const { return _targetFrameRate; }
+    void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
+
+    // Fixed-step bookkeeping, driven by the frame loop.
+    bool inFixedStep() const { return _inFixedStep; }
+    double fixedTime() const { return _fixedTime; }
+    // How many fixed steps this frame owes, consuming them from the accumulator.
+    int TakeFixedSteps(int maxSteps);
+    void EnterFixedStep() { _inFixedStep = true; }
+    void LeaveFixedStep() {
+        _inFixedStep = false;
+        _fixedTime += _fixedDeltaTime;
+    }
+
+private:
+    static inline Clock* s_current = nullptr;
+    double _time = 0;
+    float _deltaTime = 0;
+    double _unscaledTime = 0;
+    float _unscaledDeltaTime = 0;
+    double _realNow = 0;
+    uint64_t _frameCount = 0;
+    float _timeScale = 1.f;
+    float _fixedDeltaTime = 0.02f;
+    float _maximumDeltaTime = 1.f / 3.f;
+    int _targetFrameRate = -1;
+    bool _inFixedStep = false;
+    double _fixedTime = 0;
+    double _fixedAccumulator = 0;
+};
+
+// Read-only view of the current clock, for game code.
+namespace Time {
+inline float deltaTime() { return Clock::Current() ? Clock::Current()->deltaTime() : 0.f; }
+inline double time() { return Clock::Current() ? Clock::Current()->time() : 0.0; }
+inline float unscaledDeltaTime() { return Clock::Current() ? Clock::Current()->unscaledDeltaTime() : 0.f; }
+inline double unscaledTime() { return Clock::Current() ? Clock::Current()->unscaledTime() : 0.0; }
+inline double realtimeSinceStartup() { return Clock::Current() ? Clock::Current()->realtimeSinceStartup() : 0.0; }
+inline float fixedDeltaTime() { return Clock::Current() ? Clock::Current()->fixedDeltaTime() : 0.02f; }
+inline uint64_t frameCount() { return Clock::Current() ? Clock::Current()->frameCount() : 0; }
+inline float timeScale() { return Clock::Current() ? Clock::Current()->timeScale() : 1.f; }
+inline void SetTimeScale(float s) {
+    if (Clock::Current()) Clock::Current()->SetTimeScale(s);
+}
+inline void SetTargetFrameRate(int fps) {
+    if (Clock::Current()) Clock::Current()->SetTargetFrameRate(fps);
+}
+} // namespace Time
+
+} // namespace engine

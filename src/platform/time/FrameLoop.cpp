@@ -1,0 +1,43 @@
+#include "platform/time/FrameLoop.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Errors.h"
+
+namespace engine {
+
+void FrameLoop::RemoveSystem(FrameSystem* system) { std::erase(_systems, system); }
+
+void FrameLoop::Frame(float unscaledDt, double realNow) {
+    _clock.BeginFrame(unscaledDt, realNow);
+    // Waits begun anywhere in this frame count from this frame's readings.
+    _scene.routines().SetNow(_clock.time(), _clock.realtimeSinceStartup(), _clock.frameCount());
+    for (FrameSystem* s : _systems) s->BeginFrame();
+
+    const int maxSteps = std::max(1, static_cast<int>(std::ceil(_clock.maximumDeltaTime() / _clock.fixedDeltaTime())));
+    const int steps = _clock.TakeFixedSteps(maxSteps);
+    const float fixedDt = _clock.fixedDeltaTime();
+    for (int i = 0; i < steps; ++i) {
+        _clock.EnterFixedStep();
+        _scene.FlushStarts();
+        _scene.PhysicsTick(fixedDt);
+        for (FrameSystem* s : _systems) s->FixedStep(fixedDt);
+        _clock.LeaveFixedStep();
+    }
+
+    const float dt = _clock.deltaTime();
+    _scene.FlushStarts();
+    _scene.Tick(dt);
+    for (FrameSystem* s : _systems) s->AfterTick(dt);
+    _scene.routines().Run();
+    for (FrameSystem* s : _systems) s->AfterRoutines(dt, _clock.unscaledDeltaTime());
+    _scene.LateTick(dt);
+    for (FrameSystem* s : _systems) s->AfterLateTick(dt);
+    _scene.EndOfFrame();
+    for (FrameSystem* s : _systems) s->EndFrame();
+
+    if (errors::Strict() && errors::HasPendingFailures()) throw StrictModeFailure(errors::TakePendingFailures());
+}
+
+} // namespace engine

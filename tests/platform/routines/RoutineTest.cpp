@@ -1,0 +1,173 @@
+// Routine timing at frame granularity, ownership and failure.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/testing/TestWorld.h"
+#include "platform/time/Clock.h"
+#include "platform/base/Errors.h"
+
+using engine::Component;
+using engine::Routine;
+using engine::testing::TestWorld;
+
+namespace {
+
+class Owner : public Component {
+public:
+    std::vector<std::string> log;
+    bool flag = false;
+    int loops = 0;
+
+    Routine Waits() {
+        log.push_back("begin@" + std::to_string(engine::Time::frameCount()));
+        co_await engine::NextFrame();
+        log.push_back("next@" + std::to_string(engine::Time::frameCount()));
+        co_await engine::Until([this] { return flag; });
+        log.push_back("until@" + std::to_string(engine::Time::frameCount()));
+    }
+    Routine Timed(float seconds) {
+        const double start = engine::Time::time();
+        co_await engine::Seconds(seconds);
+        waited = engine::Time::time() - start;
+    }
+    Routine Child() {
+        log.push_back("child-begin");
+        co_await engine::NextFrame();
+        log.push_back("child-end");
+    }
+    Routine Parent() {
+        log.push_back("parent-begin");
+        co_await Child();
+        log.push_back("parent-end@" + std::to_string(engine::Time::frameCount()));
+    }
+    Routine Forever() {
+        for (;;) {
+            ++loops;
+            co_await engine::NextFrame();
+        }
+    }
+    Routine Fails() {
+        co_await engine::NextFrame();
+        throw engine::InvalidOperationException("routine failed");
+    }
+    double waited = -1;
+};
+
+TEST(Routine, RunsAtOnceThenResumesOnLaterFramesOnly) {
+    TestWorld world;
+    auto* o = world.Make()->AddComponent<Owner>();
+    o->flag = false;
+    o->StartRoutine(o->Waits());
+    EXPECT_EQ(o->log, (std::vector<std::string>{"begin@0"}));
+    world.Step();
+    EXPECT_EQ(o->log.back(), "next@1");
+    world.RunFrames(3);
+    EXPECT_EQ(o->log.size(), 2u);
+    o->flag = true;
+    world.Step();
+    EXPECT_EQ(o->log.back(), "until@5");
+}
+
+TEST(Routine, UntilIsTestedAtOnce) {
+    TestWorld world;
+    auto* o = world.Make()->AddComponent<Owner>();
+    o->flag = true;
+    o->StartRoutine(o->Waits());
+    world.Step();
+    EXPECT_EQ(o->log.back(), "until@1"); // no extra frame for a condition that already holds
+}
+
+TEST(Routine, SecondsCountGameTimeAndHonourTheTimeScale) {
+    TestWorld world;
+    auto* o = world.Make()->AddComponent<Owner>();
+    world.clock().SetTimeScale(0.5f);
+    o->StartRoutine(o->Timed(0.5f));
+    int frames = 0;
+    while (o->waited < 0 && frames < 1000) {
+        world.Step(0.1f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10); // 0.05 s of game time per frame
+    EXPECT_NEAR(o->waited, 0.5, 1e-6);
+}
+
+TEST(Routine, RealSecondsIgnoreTheTimeScale) {
+    TestWorld world;
+    struct Real : Component {
+        bool done = false;
+        Routine Wait() {
+            co_await engine::RealSeconds(0.05f);
+            done = true;
+        }
+    };
+    auto* o = world.Make()->AddComponent<Real>();
+    world.clock().SetTimeScale(0.f);
+    const auto start = std::chrono::steady_clock::now();
+    o->StartRoutine(o->Wait());
+    while (!o->done) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        world.Step();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+}
+
+TEST(Routine, AwaitingARoutineRunsItInPlace) {
+    TestWorld world;
+    auto* o = world.Make()->AddComponent<Owner>();
+    o->StartRoutine(o->Parent());
+    EXPECT_EQ(o->log, (std::vector<std::string>{"parent-begin", "child-begin"}));
+    world.Step();
+    EXPECT_EQ(o->log, (std::vector<std::string>{"parent-begin", "child-begin", "child-end", "parent-end@1"}));
+}
+
+TEST(Routine, EndsWhenItsOwnerIsDeactivatedOrDestroyedOrStopped) {
+    TestWorld world;
+    auto* obj = world.Make();
+    auto* o = obj->AddComponent<Owner>();
+    auto h = o->StartRoutine(o->Forever());
+    world.RunFrames(2);
+    EXPECT_EQ(o->loops, 3);
+    obj->SetActive(false);
+    EXPECT_FALSE(o->IsRunning(h));
+    obj->SetActive(true);
+    world.RunFrames(2);
+    EXPECT_EQ(o->loops, 3);
+
+    h = o->StartRoutine(o->Forever());
+    o->StopRoutine(h);
+    EXPECT_FALSE(h);
+    world.Step();
+    EXPECT_EQ(o->loops, 4);
+
+    o->StartRoutine(o->Forever());
+    engine::Destroy(obj);
+    world.Step();
+    EXPECT_EQ(world.scene().routines().Count(), 0u);
+}
+
+TEST(Routine, AThrowingRoutineEndsAloneAndIsReported) {
+    TestWorld world;
+    engine::errors::SetStrict(false);
+    auto* o = world.Make("Keeper")->AddComponent<Owner>();
+    o->StartRoutine(o->Forever());
+    o->StartRoutine(o->Fails());
+    ::testing::internal::CaptureStderr();
+    world.RunFrames(3);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Owner on 'Keeper' (routine)"), std::string::npos) << err;
+    EXPECT_NE(err.find("routine failed"), std::string::npos);
+    EXPECT_EQ(o->loops, 4);
+    EXPECT_EQ(world.scene().routines().Count(), 1u);
+}
+
+TEST(Routine, StartingOnAnInactiveComponentIsRefused) {
+    TestWorld world;
+    auto* obj = world.Make();
+    auto* o = obj->AddComponent<Owner>();
+    obj->SetActive(false);
+    EXPECT_THROW(o->StartRoutine(o->Forever()), engine::InvalidOperationException);
+}
+
+} // namespace

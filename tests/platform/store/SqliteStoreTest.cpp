@@ -1,0 +1,264 @@
+// The save file itself: what reaches the disk, when, and what survives a kill or a damaged file.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <thread>
+
+#include "StoreTestSupport.h"
+#include "platform/store/SqliteStore.h"
+
+namespace {
+
+using engine::SqliteStore;
+using store_test::Occurrences;
+using store_test::RawDb;
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+class SaveFile : public testing::Test {
+protected:
+    store_test::TempDir dir;
+    const std::string path = dir / "save.sqlite";
+};
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(SaveFile, ValuesSurviveReopeningInANewFolder) {
+    const std::string nested = dir / "profiles/first/save.sqlite";
+    {
+        SqliteStore store(nested);
+        for (const auto& v : store_test::EdgeValues())
+            store_test::Write(store, v);
+        // No Flush: closing the store must commit what is queued.
+    }
+    SqliteStore reopened(nested);
+    for (const auto& v : store_test::EdgeValues())
+        EXPECT_TRUE(store_test::ReadsBack(reopened, v)) << v.key;
+}
+
+TEST_F(SaveFile, DeletionsSurviveReopening) {
+    {
+        SqliteStore store(path);
+        store.SetInt("a", 1);
+        store.SetInt("b", 2);
+        store.SetInt("c", 3);
+        store.Flush();
+        store.DeleteKey("a");
+        // Written and deleted within one frame: the delete wins.
+        store.SetInt("brief", 4);
+        store.DeleteKey("brief");
+    }
+    {
+        SqliteStore store(path);
+        EXPECT_FALSE(store.HasKey("a"));
+        EXPECT_FALSE(store.HasKey("brief"));
+        EXPECT_EQ(store.GetInt("b"), 2);
+        store.DeleteAll();
+        store.SetInt("after", 5);
+    }
+    SqliteStore store(path);
+    EXPECT_FALSE(store.HasKey("b"));
+    EXPECT_FALSE(store.HasKey("c"));
+    EXPECT_EQ(store.GetInt("after"), 5);
+    EXPECT_EQ(RawDb(path).Scalar("SELECT count(*) FROM kv"), "1");
+}
+
+TEST_F(SaveFile, WritesReachTheDiskOnlyAtFlush) {
+    SqliteStore store(path);
+    store.SetInt("coins", 10);
+    EXPECT_EQ(store.GetInt("coins"), 10);
+    EXPECT_FALSE(SqliteStore(path).HasKey("coins"));
+    store.Flush();
+    EXPECT_EQ(SqliteStore(path).GetInt("coins"), 10);
+
+    store.DeleteKey("coins");
+    EXPECT_FALSE(store.HasKey("coins"));
+    EXPECT_TRUE(SqliteStore(path).HasKey("coins"));
+    store.Flush();
+    EXPECT_FALSE(SqliteStore(path).HasKey("coins"));
+}
+
+TEST_F(SaveFile, ACommitThatFailsIsKeptAndRetried) {
+    SqliteStore store(path);
+    RawDb other(path);
+    other.Exec("BEGIN IMMEDIATE"); // another process holding the write lock
+
+    CaptureStderr();
+    store.Flush(); // nothing queued: must not even try, so nothing to fail
+    EXPECT_EQ(GetCapturedStderr(), "");
+
+    store.SetInt("coins", 7);
+    CaptureStderr();
+    store.Flush();
+    store.Flush();
+    const std::string log = GetCapturedStderr();
+    EXPECT_EQ(Occurrences(log, "could not save"), 1u) << log;
+
+    other.Exec("COMMIT");
+    store.Flush();
+    EXPECT_EQ(SqliteStore(path).GetInt("coins"), 7);
+}
+
+TEST_F(SaveFile, KeysThatLookLikeSqlAreJustKeys) {
+    const std::string keys[] = {
+        "'); DROP TABLE kv; --", "it's", "say \"hi\"", "a;b;c", "100%_*", "", "line\nbreak", "?1",
+    };
+    {
+        SqliteStore store(path);
+        for (const auto& key : keys)
+            store.SetString(key, key + " value");
+    }
+    SqliteStore store(path);
+    for (const auto& key : keys)
+        EXPECT_EQ(store.GetString(key), key + " value") << key;
+    EXPECT_EQ(RawDb(path).Scalar("SELECT count(*) FROM kv"), std::to_string(std::size(keys)));
+}
+
+TEST_F(SaveFile, AKillMidGameLeavesOnlyWholeFrames) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(ready[0]);
+        try {
+            SqliteStore store(path);
+            for (int32_t frame = 1;; ++frame) {
+                // "frame" first and "mirror" last, with bulk between, so a commit split anywhere shows.
+                store.SetInt("frame", frame);
+                store.SetString("note", "frame " + std::to_string(frame));
+                for (int i = 0; i < 16; ++i)
+                    store.SetString("filler" + std::to_string(i), std::string(512, 'a' + i));
+                store.SetInt("mirror", frame);
+                store.Flush();
+                if (frame == 1) {
+                    if (write(ready[1], "!", 1) != 1) _exit(2);
+                    close(ready[1]);
+                }
+            }
+        } catch (...) {
+            _exit(1);
+        }
+    }
+    close(ready[1]);
+    char byte;
+    const bool started = read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (started) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(started) << "the child never committed a frame";
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(RawDb(path).Scalar("PRAGMA integrity_check"), "ok");
+    SqliteStore store(path);
+    const int32_t frame = store.GetInt("frame", -1);
+    EXPECT_GT(frame, 0);
+    EXPECT_EQ(store.GetInt("mirror", -2), frame);
+    EXPECT_EQ(store.GetString("note"), "frame " + std::to_string(frame));
+}
+
+TEST_F(SaveFile, UnreadableRowsReadAsMissingAndCanBeReplaced) {
+    { SqliteStore create(path); }
+    RawDb(path).Exec("INSERT INTO kv (key, type, value) VALUES"
+                     " ('odd', 'blob', 'x'),"
+                     " ('notint', 'int', 'abc'),"
+                     " ('huge', 'int', 1099511627776),"
+                     " ('bytes', 'string', X'00FF'),"
+                     " ('fine', 'int', 3)");
+    CaptureStderr();
+    std::optional<SqliteStore> store;
+    store.emplace(path);
+    const char* damaged[] = {"odd", "notint", "huge", "bytes"};
+    for (const char* key : damaged) {
+        EXPECT_FALSE(store->HasKey(key)) << key;
+        EXPECT_EQ(store->GetInt(key, -1), -1) << key;
+        EXPECT_EQ(store->GetString(key, "d"), "d") << key;
+    }
+    const std::string log = GetCapturedStderr();
+    for (const char* key : damaged)
+        EXPECT_EQ(Occurrences(log, std::string("\"") + key + "\""), 1u) << log;
+    EXPECT_EQ(store->GetInt("fine"), 3);
+
+    // Nothing is dropped behind the player's back, but the game may overwrite or delete them.
+    EXPECT_EQ(RawDb(path).Scalar("SELECT count(*) FROM kv"), "5");
+    store->SetInt("odd", 1);
+    store->DeleteKey("notint");
+    store.reset();
+    CaptureStderr();
+    SqliteStore reopened(path);
+    const std::string again = GetCapturedStderr();
+    EXPECT_EQ(reopened.GetInt("odd"), 1);
+    EXPECT_EQ(RawDb(path).Scalar("SELECT count(*) FROM kv WHERE key = 'notint'"), "0");
+    // The rows nobody touched are still there, still unreadable.
+    EXPECT_EQ(Occurrences(again, "\"huge\""), 1u) << again;
+    EXPECT_EQ(Occurrences(again, "\"odd\""), 0u) << again;
+}
+
+TEST_F(SaveFile, SomethingThatIsNotASaveFileIsRefusedByName) {
+    const std::string folder = dir / "folder.sqlite";
+    std::filesystem::create_directory(folder);
+    const std::string garbage = dir / "garbage.sqlite";
+    std::string junk;
+    for (int i = 0; i < 200; ++i)
+        junk += "not a database, just words ";
+    std::ofstream(garbage, std::ios::binary) << junk;
+
+    for (const std::string& bad : {folder, garbage}) {
+        try {
+            SqliteStore store(bad);
+            ADD_FAILURE() << "opened " << bad;
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(bad), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(Slurp(garbage), junk) << "the refused file was modified";
+    EXPECT_FALSE(std::filesystem::exists(garbage + "-wal"));
+}
+
+TEST(DefaultSavePath, FollowsXdgDataHomeThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data", "/home/p", "/data/brindleyard/save.sqlite"},
+        {nullptr, "/home/p", "/home/p/.local/share/brindleyard/save.sqlite"},
+        {"", "/home/p", "/home/p/.local/share/brindleyard/save.sqlite"},
+        {"relative/dir", "/home/p", "/home/p/.local/share/brindleyard/save.sqlite"},
+    };
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto put = [](const char* name, const char* value) {
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    };
+    const auto xdg = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+    for (const Case& c : cases) {
+        put("XDG_DATA_HOME", c.xdg);
+        put("HOME", c.home);
+        EXPECT_EQ(engine::DefaultSavePath(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+    put("XDG_DATA_HOME", xdg ? xdg->c_str() : nullptr);
+    put("HOME", home ? home->c_str() : nullptr);
+}
+
+} // namespace
