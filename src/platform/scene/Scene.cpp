@@ -138,6 +138,8 @@ void Scene::LateTick(float dt) {
 }
 
 void Scene::CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out) {
+    if (o->_collected) return; // already taken with an ancestor listed earlier
+    o->_collected = true;
     out.push_back(o);
     for (SceneObject* child : o->_children) CollectSubtree(child, out);
 }
@@ -179,54 +181,65 @@ void Scene::EndOfFrame() {
         if (!_destroyObjects.empty()) {
             std::vector<SceneObject*> batch;
             batch.swap(_destroyObjects);
-            _subtree.clear();
-            for (SceneObject* o : batch) {
-                if (!o->IsAlive()) continue;
-                // A child destroyed together with its parent is handled by the parent.
-                bool underDying = false;
-                for (SceneObject* p = o->_parent; p; p = p->_parent)
-                    if (p->_destroying) underDying = true;
-                if (!underDying) CollectSubtree(o, _subtree);
-            }
-            for (SceneObject* o : _subtree) {
-                o->_destroying = true;
-                if (o->_activeInHierarchy) {
-                    o->_activeInHierarchy = false;
-                    for (auto& c : o->_components)
-                        if (!c->_dead && c->_woken && c->_enabled) DisableHook(c.get());
-                }
-                for (auto& c : o->_components) _routines.StopAll(*c);
-            }
-            for (SceneObject* o : _subtree)
-                for (auto& c : o->_components)
-                    if (!c->_dead && c->_woken) Component::Call(c.get(), "OnDestroy", [p = c.get()] { p->OnDestroy(); });
-            for (SceneObject* o : _subtree) {
-                for (auto& c : o->_components) KillComponent(c.get());
-                o->MarkDead();
-            }
-            // Detach the subtree roots from the tree.
-            for (SceneObject* o : _subtree) {
-                if (o->_parent && !o->_parent->_destroying) std::erase(o->_parent->_children, o);
-                if (!o->_parent) RemoveRoot(o);
-            }
-            // Sweep pointers before freeing.
-            auto dead = [](Component* c) { return c->_dead; };
-            std::erase_if(_components, dead);
-            std::erase_if(_tickers, dead);
-            std::erase_if(_lateTickers, dead);
-            std::erase_if(_physicsTickers, dead);
-            std::erase_if(_pendingStart, dead);
-            for (SceneObject* o : _subtree) {
-                _objects[o->_slot].reset();
-                ++_deadObjects;
-            }
-            _subtree.clear();
+            DestroyBatch(batch);
         }
     }
-    if (_deadObjects > 0) {
-        std::erase(_objects, nullptr);
-        for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_slot = i;
-        _deadObjects = 0;
+    SweepObjects();
+}
+
+void Scene::SweepObjects() {
+    if (_deadObjects == 0) return;
+    std::erase(_objects, nullptr);
+    for (size_t i = 0; i < _objects.size(); ++i) _objects[i]->_slot = i;
+    _deadObjects = 0;
+}
+
+void Scene::DestroyImmediate(SceneObject* object) {
+    if (!object || !object->IsAlive()) return;
+    std::erase(_destroyObjects, object);
+    object->_destroying = true;
+    std::vector<SceneObject*> batch{object};
+    DestroyBatch(batch);
+    SweepObjects();
+}
+
+void Scene::DestroyBatch(std::vector<SceneObject*>& batch) {
+    // A local list, not a member buffer: OnDestroy may destroy more objects at once, re-entering here.
+    std::vector<SceneObject*> subtree;
+    for (SceneObject* o : batch)
+        if (o->IsAlive()) CollectSubtree(o, subtree);
+    for (SceneObject* o : subtree) {
+        o->_destroying = true;
+        if (o->_activeInHierarchy) {
+            o->_activeInHierarchy = false;
+            for (auto& c : o->_components)
+                if (!c->_dead && c->_woken && c->_enabled) DisableHook(c.get());
+        }
+        for (auto& c : o->_components) _routines.StopAll(*c);
+    }
+    for (SceneObject* o : subtree)
+        for (auto& c : o->_components)
+            if (!c->_dead && c->_woken) Component::Call(c.get(), "OnDestroy", [p = c.get()] { p->OnDestroy(); });
+    for (SceneObject* o : subtree) {
+        for (auto& c : o->_components) KillComponent(c.get());
+        o->MarkDead();
+    }
+    // Detach each subtree's top from a parent that stays.
+    for (SceneObject* o : subtree) {
+        if (o->_parent && !o->_parent->_collected) std::erase(o->_parent->_children, o);
+        if (!o->_parent) RemoveRoot(o);
+    }
+    // Sweep pointers before freeing.
+    auto dead = [](Component* c) { return c->_dead; };
+    std::erase_if(_components, dead);
+    std::erase_if(_tickers, dead);
+    std::erase_if(_lateTickers, dead);
+    std::erase_if(_physicsTickers, dead);
+    std::erase_if(_pendingStart, dead);
+    std::erase_if(_destroyComponents, dead);
+    for (SceneObject* o : subtree) {
+        _objects[o->_slot].reset();
+        ++_deadObjects;
     }
 }
 

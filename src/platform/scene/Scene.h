@@ -35,6 +35,9 @@ public:
     // Deferred to the end of the frame. Safe to call twice and on null.
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
+    // At once, not at the end of the frame: for loaders undoing a half-built object tree. The same
+    // hooks run as for Destroy (none for components that never woke).
+    void DestroyImmediate(SceneObject* object);
     // Keep `object`'s root across scene loads.
     void SetPersistent(SceneObject* object);
     static void MarkPersistent(SceneObject* object);
@@ -77,6 +80,8 @@ private:
     void RemoveRoot(SceneObject* o);
     void CollectSubtree(SceneObject* o, std::vector<SceneObject*>& out);
     void KillComponent(Component* c);
+    void DestroyBatch(std::vector<SceneObject*>& batch);
+    void SweepObjects();
     template <class Fn> void Dispatch(std::vector<Component*>& list, const char* hook, Fn&& fn);
 
     static inline Scene* s_current = nullptr;
@@ -93,7 +98,6 @@ private:
     std::vector<Component*> _starting; // reused buffer
     std::vector<SceneObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
-    std::vector<SceneObject*> _subtree; // reused buffer
     RoutineScheduler _routines;
 };
 

@@ -84,6 +84,7 @@ private:
     bool _held = false;
     bool _destroying = false;
     bool _persistent = false;
+    bool _collected = false; // taken into a destruction batch
     size_t _slot = 0; // index in the scene's object table
     Transform _transform;
     SceneObject* _parent = nullptr;

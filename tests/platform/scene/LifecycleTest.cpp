@@ -121,6 +121,41 @@ TEST_F(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndEmptiesRefs) {
     EXPECT_EQ(world.scene().Find("Parent"), nullptr);
 }
 
+class Chain : public Component {
+public:
+    engine::SceneObject* next = nullptr;
+    void OnDestroy() override {
+        g_log.push_back(object().name() + ".destroy");
+        if (next) object().scene().DestroyImmediate(next);
+    }
+};
+
+TEST_F(Lifecycle, DestroyingParentAndChildTogetherAndImmediateDestroysFromOnDestroy) {
+    SceneObject* parent = world.Make("Parent");
+    SceneObject* child = world.Make("Child", parent);
+    SceneObject* other = world.Make("Other");
+    parent->AddComponent<Chain>()->next = other;
+    child->AddComponent<Chain>();
+    other->AddComponent<Chain>();
+    engine::Destroy(child); // listed before its parent
+    engine::Destroy(parent);
+    world.Step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Child.destroy", "Parent.destroy", "Other.destroy"}));
+    EXPECT_TRUE(world.scene().roots().empty());
+    EXPECT_EQ(world.scene().ObjectCount(), 0u);
+}
+
+TEST_F(Lifecycle, DestroyImmediateOfAnObjectThatNeverWokeRunsNoHooks) {
+    SceneObject* held = world.Make("Held");
+    held->HoldActivation();
+    held->AddComponent<Probe>("H");
+    engine::Ref<SceneObject> ref(held);
+    world.scene().DestroyImmediate(held);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(g_log.empty());
+    world.Step();
+}
+
 TEST_F(Lifecycle, DestroyingAComponentLeavesItsObject) {
     SceneObject* o = world.Make();
     auto* a = o->AddComponent<Probe>("A");
