@@ -40,10 +40,10 @@ function(brind_bench name)
 endfunction()
 
 # brind_subdirs(a b c): add the listed subfolders that exist, so a folder joins the build as soon as
-# it has a CMakeLists.txt.
+# it has a CMakeLists.txt. -DBRIND_SKIP="render;audio" leaves folders out of a local build.
 macro(brind_subdirs)
   foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt AND NOT dir IN_LIST BRIND_SKIP)
       add_subdirectory(${dir})
     endif()
   endforeach()

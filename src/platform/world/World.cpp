@@ -13,6 +13,8 @@ double WallSeconds() {
 World::World() : _loop(_scene, _clock), _startWall(WallSeconds()) {
     Scene::SetCurrent(&_scene);
     Clock::SetCurrent(&_clock);
+    _tweens = &Own(std::make_unique<TweenManager>());
+    TweenManager::SetCurrent(_tweens);
 }
 
 World::~World() {

@@ -10,6 +10,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
+#include "platform/tween/TweenManager.h"
 
 namespace engine {
 
@@ -23,6 +24,7 @@ public:
     Scene& scene() { return _scene; }
     Clock& clock() { return _clock; }
     FrameLoop& loop() { return _loop; }
+    TweenManager& tweens() { return *_tweens; }
 
     // Run one frame of `unscaledDt` seconds (wall time follows the real clock).
     void Step(float unscaledDt);
@@ -48,6 +50,7 @@ private:
     Scene _scene;
     Clock _clock;
     FrameLoop _loop;
+    TweenManager* _tweens = nullptr; // owned, made current
     std::vector<std::unique_ptr<FrameSystem>> _owned;
     double _startWall;
 };
