@@ -1,0 +1,66 @@
+#include "platform/anim/ParticleEffect.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace engine {
+
+namespace {
+// Depth-first over the live descendants' effects (an inactive one is already cleared); recursion
+// rather than a list, so nothing allocates.
+template <class Fn> void VisitDescendants(const SceneObject& o, Fn& fn) {
+    for (SceneObject* child : o.children()) {
+        if (!child->activeInHierarchy()) continue;
+        for (const auto& c : child->components())
+            if (auto* effect = dynamic_cast<ParticleEffect*>(c.get()); effect && effect->enabled()) fn(*effect);
+        VisitDescendants(*child, fn);
+    }
+}
+} // namespace
+
+void ParticleEffect::PlaySelf() {
+    ++_playCount;
+    Begin();
+}
+
+void ParticleEffect::Begin() {
+    if (_emitting) return;
+    _playing = true;
+    _emitting = true;
+    _time = 0.f;
+}
+
+void ParticleEffect::StopSelf(StopBehavior behavior) {
+    if (!_playing) return;
+    _emitting = false;
+    _stoppedAt = _time;
+    if (behavior == StopBehavior::StopEmittingAndClear || _startLifetime <= 0.f) _playing = false;
+}
+
+void ParticleEffect::Play(bool withChildren) {
+    PlaySelf();
+    if (!withChildren) return;
+    auto play = [](ParticleEffect& e) { e.PlaySelf(); };
+    VisitDescendants(object(), play);
+}
+
+void ParticleEffect::Stop(bool withChildren, StopBehavior behavior) {
+    StopSelf(behavior);
+    if (!withChildren) return;
+    auto stop = [behavior](ParticleEffect& e) { e.StopSelf(behavior); };
+    VisitDescendants(object(), stop);
+}
+
+void ParticleEffect::OnEnable() {
+    if (_playOnAwake) Begin();
+}
+
+void ParticleEffect::OnDisable() { StopSelf(StopBehavior::StopEmittingAndClear); }
+
+void ParticleEffect::OnTick(float dt) {
+    if (!_playing) return;
+    _time += dt;
+    if (_emitting && !_looping && _time >= _duration) StopSelf(StopBehavior::StopEmitting);
+    if (!_emitting && _time >= _stoppedAt + _startLifetime) _playing = false;
+}
+
+} // namespace engine

@@ -1,0 +1,12 @@
+#include "platform/audio/AudioClip.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, float length) : _length(length < 0.f ? 0.f : length) { SetName(std::move(name)); }
+
+AudioClip::AudioClip(std::string name, std::vector<float> samples)
+    : _samples(std::move(samples)), _length(static_cast<float>(_samples.size()) / kSampleRate) {
+    SetName(std::move(name));
+}
+
+} // namespace engine

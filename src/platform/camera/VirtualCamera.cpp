@@ -1,0 +1,45 @@
+#include "platform/camera/VirtualCamera.h"
+
+#include <algorithm>
+
+#include "platform/scene/SceneObject.h"
+
+namespace engine {
+
+CameraPose CameraPose::Lerp(const CameraPose& a, const CameraPose& b, float t) {
+    CameraPose out;
+    out.position = glm::mix(a.position, b.position, t);
+    out.rotation = glm::normalize(glm::slerp(a.rotation, b.rotation, t));
+    out.fieldOfView = a.fieldOfView + (b.fieldOfView - a.fieldOfView) * t;
+    return out;
+}
+
+void VirtualCamera::SetPriority(int priority) {
+    if (priority == _priority) return;
+    _priority = priority;
+    _stamp = ++s_nextStamp;
+}
+
+void VirtualCamera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 0.01f, 179.f); }
+
+CameraPose VirtualCamera::State() const {
+    CameraPose pose;
+    const Transform& own = transform();
+    pose.position = _follow ? _follow->transform().position() + _followOffset : own.position();
+    pose.rotation = own.rotation();
+    if (_lookAt) {
+        const glm::vec3 dir = _lookAt->transform().position() - pose.position;
+        if (glm::dot(dir, dir) > 1e-12f) pose.rotation = Transform::LookRotation(dir);
+    }
+    pose.fieldOfView = _fieldOfView;
+    return pose;
+}
+
+void VirtualCamera::OnEnable() {
+    _stamp = ++s_nextStamp;
+    s_enabled.push_back(this);
+}
+
+void VirtualCamera::OnDisable() { std::erase(s_enabled, this); }
+
+} // namespace engine

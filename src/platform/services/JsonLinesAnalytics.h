@@ -1,0 +1,51 @@
+#pragma once
+// The default analytics client: every call becomes one JSON object on its own line, appended to a
+// file (analytics.jsonl beside the save file). Nothing leaves the machine; the file is for
+// whoever tunes the game, and each line stands alone, so a crash costs at most the last one.
+//
+// Lines, each with "at" (local time, "dd.MM.yyyy HH:mm:ss", from Calendar::Current()):
+//   {"type":"event","name":...,"properties":{...}}
+//   {"type":"user","id":...}
+//   {"type":"profile","user":...,"attributes":[{"kind":"text|counter|number","name":...,"value":...}]}
+//
+// The file and its folders are made on the first write. A write that fails (disk full, folder not
+// writable) is reported once on stderr and dropped; the game goes on, and later writes try again.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/services/AnalyticsClient.h"
+
+namespace engine {
+
+class JsonLinesAnalytics final : public AnalyticsClient {
+public:
+    static constexpr const char* kFileName = "analytics.jsonl";
+
+    explicit JsonLinesAnalytics(std::filesystem::path file);
+    ~JsonLinesAnalytics() override;
+
+    // analytics.jsonl in the folder of `saveFile`.
+    static std::filesystem::path BesideSaveFile(const std::filesystem::path& saveFile);
+
+    void ReportEvent(std::string_view name, const AnalyticsProperties& properties) override;
+    using AnalyticsClient::ReportEvent;
+    void SetUserId(std::string_view id) override;
+    void ReportProfile(const ProfileUpdate& update) override;
+
+    const std::filesystem::path& path() const { return _path; }
+    // Whether some write has failed since the client was made.
+    bool failed() const { return _failed; }
+
+private:
+    void Write(nlohmann::json line);
+    void Fail(const std::string& why);
+
+    std::filesystem::path _path;
+    std::FILE* _file = nullptr;
+    std::string _userId;
+    bool _failed = false;
+};
+
+} // namespace engine

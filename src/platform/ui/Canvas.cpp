@@ -1,0 +1,86 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Rect.h"
+
+namespace engine::ui {
+
+void Canvas::SetReferenceResolution(glm::vec2 size) { _referenceResolution = glm::max(size, glm::vec2(1.f)); }
+
+void Canvas::SetMatchWidthOrHeight(float match) { _match = std::clamp(match, 0.f, 1.f); }
+
+Camera* Canvas::camera() const {
+    if (Camera* c = _camera.Get()) return c;
+    return Camera::Main();
+}
+
+glm::vec2 Canvas::ScreenSize() const {
+    if (_screenSize.x > 0.f && _screenSize.y > 0.f) return _screenSize;
+    if (const Camera* c = camera()) return c->viewportSize();
+    return _referenceResolution;
+}
+
+float Canvas::scaleFactor() const {
+    if (_renderMode == RenderMode::WorldSpace) return 1.f;
+    const glm::vec2 ratio = ScreenSize() / _referenceResolution;
+    return std::exp(std::log(ratio.x) + (std::log(ratio.y) - std::log(ratio.x)) * _match);
+}
+
+Box Canvas::RootRect() const {
+    if (_renderMode == RenderMode::ScreenSpace) {
+        const glm::vec2 half = ScreenSize() / scaleFactor() * 0.5f;
+        return {-half, half};
+    }
+    glm::vec2 size = _referenceResolution;
+    glm::vec2 pivot(0.5f);
+    if (const Rect* r = GetComponent<Rect>()) {
+        size = r->sizeDelta();
+        pivot = r->pivot();
+    }
+    return {-pivot * size, (glm::vec2(1.f) - pivot) * size};
+}
+
+glm::vec2 Canvas::CanvasToScreen(glm::vec2 point) const {
+    if (_renderMode == RenderMode::ScreenSpace) return ScreenSize() * 0.5f + point * scaleFactor();
+    const Camera* c = camera();
+    return c ? c->WorldToScreen(transform().TransformPoint(glm::vec3(point, 0.f))) : glm::vec2(0.f);
+}
+
+std::optional<glm::vec2> Canvas::ScreenToCanvas(glm::vec2 screen) const {
+    if (_renderMode == RenderMode::ScreenSpace) return (screen - ScreenSize() * 0.5f) / scaleFactor();
+    const Camera* c = camera();
+    if (!c) return std::nullopt;
+    const Ray ray = c->ScreenPointToRay(screen);
+    const glm::vec3 normal = transform().forward();
+    const float facing = glm::dot(ray.direction, normal);
+    if (std::abs(facing) < 1e-6f) return std::nullopt;
+    const float distance = glm::dot(transform().position() - ray.origin, normal) / facing;
+    if (distance < 0.f) return std::nullopt;
+    return glm::vec2(transform().InverseTransformPoint(ray.GetPoint(distance)));
+}
+
+float Canvas::DepthOf(glm::vec2 point) const {
+    if (_renderMode == RenderMode::ScreenSpace) return 1.f;
+    const Camera* c = camera();
+    return c ? c->WorldToScreenPoint(transform().TransformPoint(glm::vec3(point, 0.f))).z : 0.f;
+}
+
+glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
+    const Camera* c = camera();
+    return c ? c->WorldToScreen(world) : glm::vec2(0.f);
+}
+
+void Canvas::GetDrawOrder(std::vector<Canvas*>& out) {
+    out.assign(s_enabled.begin(), s_enabled.end());
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+}
+
+void Canvas::OnEnable() { s_enabled.push_back(this); }
+
+void Canvas::OnDisable() { std::erase(s_enabled, this); }
+
+} // namespace engine::ui

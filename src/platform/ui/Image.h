@@ -1,0 +1,58 @@
+#pragma once
+// A sprite drawn in its Rect, optionally only partly: a Filled image shows fillAmount of itself,
+// growing from its fill origin, which is how timers and progress bars are drawn.
+//
+// Sprites are named (generated textures or small vector drawings the renderer knows by name).
+// Fill origins by method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial360 0 bottom,
+// 1 right, 2 top, 3 left (the edge the sweep starts from, clockwise unless told otherwise).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Box.h"
+#include "platform/ui/Graphic.h"
+
+namespace engine::ui {
+
+// Values as in the level data.
+enum class ImageType : int32_t { Simple = 0, Filled = 3 };
+enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+
+class Image : public Graphic {
+public:
+    const std::string& sprite() const { return _sprite; }
+    void SetSprite(std::string_view name) { _sprite.assign(name.data(), name.size()); }
+
+    ImageType type() const { return _type; }
+    void SetType(ImageType type) { _type = type; }
+    FillMethod fillMethod() const { return _fillMethod; }
+    void SetFillMethod(FillMethod method) { _fillMethod = method; }
+    int fillOrigin() const { return _fillOrigin; }
+    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    bool fillClockwise() const { return _fillClockwise; }
+    void SetFillClockwise(bool clockwise) { _fillClockwise = clockwise; }
+    // Kept within [0, 1].
+    float fillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+
+    bool preserveAspect() const { return _preserveAspect; }
+    void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+
+    // The part of its Rect's local rectangle that is drawn for linear fills (the whole rectangle
+    // for simple images and radial fills; radial fills are drawn from RadialSweepDegrees()).
+    Box FilledLocalRect() const;
+    // Degrees swept by a radial fill, 360 x fillAmount.
+    float RadialSweepDegrees() const { return 360.f * _fillAmount; }
+
+private:
+    std::string _sprite;
+    ImageType _type = ImageType::Simple;
+    FillMethod _fillMethod = FillMethod::Radial360;
+    int _fillOrigin = 0;
+    bool _fillClockwise = true;
+    float _fillAmount = 1.f;
+    bool _preserveAspect = false;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,80 @@
+#pragma once
+// The interface's side of the pointer (mouse or touch): which element is under a screen point,
+// whether the pointer is over the interface at all (the joystick ignores touches that are), and
+// clicks on buttons.
+//
+// The cast walks canvases front to back (sorting order, then enable order) and each canvas's tree
+// front to back (later siblings over earlier ones, children over their parent), and stops at the
+// first Graphic that is a raycast target, enabled, on an active object, and contains the point as
+// drawn. Branches under a Group that does not block raycasts are skipped; with
+// RaycastFilter::interactableOnly, so are branches under a non-interactable Group.
+//
+// The input layer calls Move/Press/Release with screen pixels (bottom-left origin, see Camera.h)
+// during the input stage. A press starts on the button under the pointer; the release clicks it if
+// the pointer is still over that button and it can still be used. A press on a graphic that is not
+// part of a usable button is swallowed: nothing beneath it is pressed. After each frame's
+// destruction (EndFrame) hover is refreshed, so elements that moved or vanished under a still
+// pointer update their state.
+//
+// The cast allocates nothing once its canvas buffer has grown to the number of canvases.
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Ref.h"
+#include "platform/time/FrameSystem.h"
+
+namespace engine::ui {
+
+class Button;
+class Canvas;
+class Graphic;
+
+struct RaycastFilter {
+    bool interactableOnly = false;
+};
+
+class Pointer : public FrameSystem {
+public:
+    // The first pointer made becomes current.
+    Pointer();
+    ~Pointer() override;
+    Pointer(const Pointer&) = delete;
+    Pointer& operator=(const Pointer&) = delete;
+
+    static Pointer* Current() { return s_current; }
+    static void SetCurrent(Pointer* pointer) { s_current = pointer; }
+
+    // Topmost hit graphic; nullptr over empty screen.
+    Graphic* Raycast(glm::vec2 screen, RaycastFilter filter = {}) const;
+    bool IsPointerOverUI(glm::vec2 screen) const { return Raycast(screen) != nullptr; }
+    // The button the topmost hit belongs to, usable or not; nullptr when none.
+    Button* ButtonAt(glm::vec2 screen) const;
+
+    void Move(glm::vec2 screen);
+    void Press(glm::vec2 screen);
+    void Release(glm::vec2 screen);
+    // Drops a press without clicking (the touch was taken by something else).
+    void Cancel();
+
+    glm::vec2 position() const { return _position; }
+    bool isDown() const { return _down; }
+
+    void EndFrame() override;
+
+private:
+    void SetHovered(Button* button);
+    void RefreshPressedLook();
+
+    static inline Pointer* s_current = nullptr;
+
+    mutable std::vector<Canvas*> _order; // reused by every cast
+    Ref<Button> _hovered;
+    Ref<Button> _pressTarget;
+    glm::vec2 _position{0.f};
+    bool _hasPosition = false;
+    bool _down = false;
+};
+
+} // namespace engine::ui
