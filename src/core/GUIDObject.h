@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "platform/data/Fields.h"
 #include "platform/scene/Component.h"
 
 class GUIDObject : public engine::Component {
 public:
     const std::string& GUID() const { return _guid; }
     void SetGUID(std::string guid) { _guid = std::move(guid); }
+
+    void Reflect(engine::Fields& f) { f("_guid", _guid); }
 
 protected:
     std::string _guid;

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/data/Asset.h"
+#include "platform/data/Fields.h"
 #include "platform/events/Event.h"
 
 class Progress : public engine::Asset {
@@ -22,6 +23,8 @@ public:
     void OnEnable() override { Load(); }
 
     void SetSaveKey(std::string key) { _saveKey = std::move(key); }
+
+    void Reflect(engine::Fields& f) { f("_saveKey", _saveKey); }
 
 protected:
     const std::string& SaveKey() const { return _saveKey; }

@@ -7,6 +7,7 @@
 
 #include "core/UnlockedEventSource.h"
 #include "platform/base/Errors.h"
+#include "platform/data/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -18,6 +19,8 @@ public:
     int Count() const { return static_cast<int>(_data.size()); }
 
     void SetUnlockReference(UnlockedEventSource* source) { _unlockReference = source; }
+
+    void Reflect(engine::Fields& f) { f("_unlockReference", _unlockReference); }
 
     void OnEnable() override {
         if (_unlockReference) _unlockReference->Unlocked.Subscribe(this, &ReferenceObjectList::OnReferenceUnlocked);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/data/Fields.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
@@ -27,6 +28,8 @@ private:
 template <class T> class Singleton : public Singleton<void> {
 public:
     static T* Instance();
+
+    void Reflect(engine::Fields& f) { f("_persistent", _persistent); }
 
     void OnWake() override {
         if (_persistent) engine::Scene::MarkPersistent(&object());

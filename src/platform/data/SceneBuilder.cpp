@@ -1,0 +1,423 @@
+#include "platform/data/SceneBuilder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/data/Resources.h"
+#include "platform/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kDefaultName = "New Game Object";
+constexpr int kMaxNesting = 16; // templates placed inside templates; deeper is surely a mistake
+
+constexpr std::array<std::string_view, 9> kObjectKeys{"name",     "layer",    "tag",        "active",  "position",
+                                                      "rotation", "scale",    "components", "children"};
+constexpr std::array<std::string_view, 7> kPlacementKeys{"template", "name",  "position", "rotation",
+                                                         "scale",    "active", "overrides"};
+constexpr std::array<std::string_view, 3> kComponentKeys{"type", "enabled", "fields"};
+
+template <size_t N> std::string KeyList(const std::array<std::string_view, N>& keys) {
+    std::string out;
+    for (std::string_view k : keys) out += (out.empty() ? "" : ", ") + std::string(k);
+    return out;
+}
+
+std::string LastSegment(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+SceneBuilder::SceneBuilder(Resources& resources, Scene& scene) : _resources(resources), _scene(scene) {}
+
+SceneBuilder::~SceneBuilder() {
+    if (!_done) Abort();
+}
+
+Scope& SceneBuilder::NewScope(std::string file, std::string context, std::string templateName, const Scope* outer) {
+    Scope& s = _scopes.emplace_back();
+    s.file = std::move(file);
+    s.context = std::move(context);
+    s.templateName = std::move(templateName);
+    s.outer = outer;
+    return s;
+}
+
+void SceneBuilder::Fail(const Scope& scope, const std::string& path, const std::string& problem) const {
+    throw DataError(scope.file, path, "", problem, scope.context);
+}
+
+size_t SceneBuilder::Count(const nlohmann::json& node, int depth) {
+    if (!node.is_object() || depth > kMaxNesting) return 1;
+    if (auto t = node.find("template"); t != node.end()) {
+        const TemplateFile* file = t->is_string() ? _resources.FindTemplate(t->get<std::string>()) : nullptr;
+        if (!file || !file->root().is_object() || file->root().contains("template")) return 1;
+        return Count(file->root(), depth + 1);
+    }
+    size_t n = 1;
+    if (auto c = node.find("children"); c != node.end() && c->is_array())
+        for (const auto& child : *c) n += Count(child, depth);
+    return n;
+}
+
+// The name an object gets: its "name", else (for a placed template) the template root's name.
+static std::string NodeName(Resources& resources, const nlohmann::json& node) {
+    if (!node.is_object()) return kDefaultName;
+    if (auto n = node.find("name"); n != node.end() && n->is_string()) return n->get<std::string>();
+    if (auto t = node.find("template"); t != node.end() && t->is_string()) {
+        const TemplateFile* file = resources.FindTemplate(t->get<std::string>());
+        if (file && file->root().is_object())
+            if (auto n = file->root().find("name"); n != file->root().end() && n->is_string())
+                return n->get<std::string>();
+        return LastSegment(t->get<std::string>());
+    }
+    return kDefaultName;
+}
+
+void SceneBuilder::AddScene(const DataFile& file) {
+    Scope& scope = NewScope(file.label(), "", "", nullptr);
+    const nlohmann::json& doc = file.json();
+    if (!doc.is_object()) Fail(scope, "", "a scene file is an object {\"objects\": [...]}, got " + Shown(doc));
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        if (it.key() != "objects") Fail(scope, "", "unknown key '" + it.key() + "' (a scene file has \"objects\")");
+    auto objects = doc.find("objects");
+    if (objects == doc.end()) return;
+    if (!objects->is_array()) Fail(scope, "", "\"objects\" must be a list, got " + Shown(*objects));
+    for (size_t i = objects->size(); i-- > 0;) {
+        const nlohmann::json& node = (*objects)[i];
+        Work w;
+        w.node = &node;
+        w.scope = &scope;
+        w.name = NodeName(_resources, node);
+        w.path = w.name;
+        w.top = true;
+        w.rootOf = &scope;
+        w.rootName = w.name;
+        _work.push_back(std::move(w));
+        _total += Count(node, 0);
+    }
+}
+
+void SceneBuilder::AddTemplate(const TemplateFile& file, SceneObject* parent) {
+    Scope& scope = NewScope(file.label(), "", file.name(), nullptr);
+    const nlohmann::json& root = file.root();
+    if (!root.is_object()) Fail(scope, "", "a template file is one object {...}, got " + Shown(root));
+    if (root.contains("template")) Fail(scope, "", "a template's root cannot itself be a placed template");
+    Work w;
+    w.node = &root;
+    w.parent = parent;
+    w.scope = &scope;
+    w.name = NodeName(_resources, root);
+    w.path = w.name;
+    w.top = true;
+    w.rootOf = &scope;
+    w.rootName = w.name;
+    _work.push_back(std::move(w));
+    _total += Count(root, 0);
+}
+
+bool SceneBuilder::Build(size_t budget) {
+    size_t made = 0;
+    while (!_work.empty() && (budget == 0 || made < budget)) {
+        Work w = std::move(_work.back());
+        _work.pop_back();
+        const bool makesObject = w.node && !w.node->contains("template");
+        Step(w);
+        if (makesObject) ++made;
+    }
+    return _work.empty();
+}
+
+void SceneBuilder::Step(Work& w) {
+    if (!w.node) {
+        Finish(*w.instance);
+        return;
+    }
+    const nlohmann::json& node = *w.node;
+    if (!node.is_object()) Fail(*w.scope, w.path, "an object is {\"name\": ..., ...}, got " + Shown(node));
+    if (node.contains("template")) {
+        Expand(w);
+        return;
+    }
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (std::find(kObjectKeys.begin(), kObjectKeys.end(), it.key()) == kObjectKeys.end())
+            Fail(*w.scope, w.path, "unknown key '" + it.key() + "' (an object has " + KeyList(kObjectKeys) + ")");
+    if (auto n = node.find("name"); n != node.end() && !n->is_string())
+        throw DataError(w.scope->file, w.path, "name", "expected a string, got " + Shown(*n), w.scope->context);
+
+    SceneObject* obj = _scene.CreateObject(w.name, w.parent);
+    if (w.top) {
+        obj->HoldActivation();
+        _roots.push_back(obj);
+        _rootRefs.emplace_back(obj);
+    }
+    ++_built;
+    if (w.rootOf) w.rootOf->roots.emplace_back(w.rootName, obj);
+    if (w.alsoRootOf) w.alsoRootOf->roots.emplace_back(w.alsoRootName, obj);
+    if (w.instance) w.instance->root = obj;
+
+    ApplyObject(node, *obj, *w.scope, w.path, false);
+    if (w.placement) ApplyObject(*w.placement, *obj, *w.instance->outer, w.instance->outerPath, true);
+    AddComponents(node, *obj, *w.scope, w.path);
+
+    if (auto children = node.find("children"); children != node.end()) {
+        if (!children->is_array())
+            throw DataError(w.scope->file, w.path, "children", "expected a list, got " + Shown(*children),
+                            w.scope->context);
+        for (size_t i = children->size(); i-- > 0;) {
+            const nlohmann::json& child = (*children)[i];
+            Work c;
+            c.node = &child;
+            c.parent = obj;
+            c.scope = w.scope;
+            c.name = NodeName(_resources, child);
+            c.path = w.path + "/" + c.name;
+            _work.push_back(std::move(c));
+        }
+    }
+}
+
+void SceneBuilder::Expand(Work& w) {
+    const nlohmann::json& node = *w.node;
+    for (auto it = node.begin(); it != node.end(); ++it)
+        if (std::find(kPlacementKeys.begin(), kPlacementKeys.end(), it.key()) == kPlacementKeys.end())
+            Fail(*w.scope, w.path,
+                 "unknown key '" + it.key() + "' (a placed template has " + KeyList(kPlacementKeys) + ")");
+    const nlohmann::json& nameJson = node["template"];
+    if (!nameJson.is_string())
+        throw DataError(w.scope->file, w.path, "template", "expected a template name, got " + Shown(nameJson),
+                        w.scope->context);
+    if (auto n = node.find("name"); n != node.end() && !n->is_string())
+        throw DataError(w.scope->file, w.path, "name", "expected a string, got " + Shown(*n), w.scope->context);
+    const std::string name = nameJson.get<std::string>();
+    const TemplateFile* file = _resources.FindTemplate(name);
+    if (!file)
+        Fail(*w.scope, w.path,
+             "unknown template '" + name + "' (there is no " + _resources.Label("templates/" + name + ".json") + ")");
+    int depth = 0;
+    for (const Scope* s = w.scope; s; s = s->outer, ++depth)
+        if (s->templateName == name || depth > kMaxNesting) Fail(*w.scope, w.path, "template '" + name + "' contains itself");
+    Scope& scope = NewScope(file->label(), " (placed at " + w.scope->file + ": " + w.path + ")" + w.scope->context,
+                            name, w.scope);
+    const nlohmann::json& root = file->root();
+    if (!root.is_object()) Fail(scope, "", "a template file is one object {...}, got " + Shown(root));
+    if (root.contains("template")) Fail(scope, "", "a template's root cannot itself be a placed template");
+
+    Instance& instance = _instances.emplace_back();
+    instance.placement = w.node;
+    instance.outer = w.scope;
+    instance.outerPath = w.path;
+
+    Work finish;
+    finish.instance = &instance;
+    _work.push_back(std::move(finish));
+
+    Work r;
+    r.node = &root;
+    r.parent = w.parent;
+    r.scope = &scope;
+    r.name = w.name;
+    r.rootName = NodeName(_resources, root);
+    r.path = r.rootName;
+    r.top = w.top;
+    r.rootOf = &scope;
+    r.alsoRootOf = w.rootOf;
+    r.alsoRootName = w.rootName;
+    r.placement = w.node;
+    r.instance = &instance;
+    _work.push_back(std::move(r));
+}
+
+void SceneBuilder::ApplyObject(const nlohmann::json& node, SceneObject& obj, const Scope& scope,
+                               const std::string& path, bool placement) {
+    auto fail = [&](const char* key, const std::string& problem) {
+        throw DataError(scope.file, path, key, problem, scope.context);
+    };
+    auto vec3 = [&](const char* key, glm::vec3& out) {
+        auto it = node.find(key);
+        if (it == node.end()) return false;
+        bool ok = it->is_array() && it->size() == 3;
+        for (size_t i = 0; ok && i < 3; ++i) ok = (*it)[i].is_number();
+        if (!ok) fail(key, "expected [x, y, z], got " + Shown(*it));
+        for (int i = 0; i < 3; ++i) out[i] = (*it)[static_cast<size_t>(i)].get<float>();
+        return true;
+    };
+    if (!placement) {
+        if (auto it = node.find("layer"); it != node.end()) {
+            int layer = -1;
+            if (it->is_string()) {
+                layer = _resources.LayerIndex(it->get<std::string>());
+                if (layer < 0)
+                    fail("layer", "unknown layer " + Shown(*it) + " (the layers are listed in " +
+                                      _resources.Label("levels/ProjectSettings.json") + ")");
+            } else if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < 32) {
+                layer = it->get<int>();
+            } else {
+                fail("layer", "expected a layer name, got " + Shown(*it));
+            }
+            obj.SetLayer(layer);
+        }
+        if (auto it = node.find("tag"); it != node.end()) {
+            if (!it->is_string()) fail("tag", "expected a string, got " + Shown(*it));
+            obj.SetTag(it->get<std::string>());
+        }
+    }
+    if (auto it = node.find("active"); it != node.end()) {
+        if (!it->is_boolean()) fail("active", "expected true or false, got " + Shown(*it));
+        obj.SetActive(it->get<bool>());
+    }
+    glm::vec3 v(0.f);
+    if (vec3("position", v)) obj.transform().SetLocalPosition(v);
+    if (vec3("rotation", v)) obj.transform().SetLocalEulerAngles(v);
+    if (vec3("scale", v)) obj.transform().SetLocalScale(v);
+}
+
+void SceneBuilder::AddComponents(const nlohmann::json& node, SceneObject& obj, Scope& scope, const std::string& path) {
+    auto list = node.find("components");
+    if (list == node.end()) return;
+    if (!list->is_array())
+        throw DataError(scope.file, path, "components", "expected a list, got " + Shown(*list), scope.context);
+    for (const nlohmann::json& c : *list) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+            Fail(scope, path, "a component is {\"type\": \"Name\", \"fields\": {...}}, got " + Shown(c));
+        const std::string type = c["type"].get<std::string>();
+        for (auto it = c.begin(); it != c.end(); ++it)
+            if (std::find(kComponentKeys.begin(), kComponentKeys.end(), it.key()) == kComponentKeys.end())
+                Fail(scope, path, "component " + type + ": unknown key '" + it.key() + "' (a component has " +
+                                      KeyList(kComponentKeys) + ")");
+        const ComponentRegistry::Entry* entry = _resources.components().Find(type);
+        if (!entry) Fail(scope, path, "unknown component type '" + type + "'");
+        if (!entry->create) Fail(scope, path, "component type '" + type + "' is abstract; data can only name it in references");
+        const nlohmann::json* fields = nullptr;
+        if (auto f = c.find("fields"); f != c.end()) {
+            if (!f->is_object()) Fail(scope, path, "component " + type + ": \"fields\" must be an object, got " + Shown(*f));
+            fields = &*f;
+        }
+        Component* component = obj.AddComponent(std::unique_ptr<Component>(entry->create()), entry->hooks);
+        if (auto e = c.find("enabled"); e != c.end()) {
+            if (!e->is_boolean()) Fail(scope, path, "component " + type + ": \"enabled\" must be true or false");
+            component->SetEnabled(e->get<bool>());
+        }
+        FieldLoader loader(_resources, &_scene, FieldSite{scope.file, path, scope.context, type}, &_refs, &scope);
+        loader.Load(fields, *component, entry->reflect);
+    }
+}
+
+void SceneBuilder::Finish(Instance& instance) {
+    auto overrides = instance.placement->find("overrides");
+    if (overrides == instance.placement->end()) return;
+    const Scope& outer = *instance.outer;
+    if (!overrides->is_object())
+        throw DataError(outer.file, instance.outerPath, "overrides", "expected an object, got " + Shown(*overrides),
+                        outer.context);
+    for (auto it = overrides->begin(); it != overrides->end(); ++it) {
+        const std::string& key = it.key();
+        auto fail = [&](const std::string& problem) { Fail(outer, instance.outerPath, "override '" + key + "': " + problem); };
+        const size_t colon = key.rfind(':');
+        if (colon == std::string::npos || colon + 1 == key.size())
+            fail("expected \"Path/In/Template:Type\" (\":Type\" for the template's root)");
+        const std::string relPath = key.substr(0, colon);
+        const std::string type = key.substr(colon + 1);
+        SceneObject* target = relPath.empty() ? instance.root : instance.root->Find(relPath);
+        if (!target) fail("the template has no object '" + relPath + "'");
+        const ComponentRegistry::Entry* entry = _resources.components().Find(type);
+        if (!entry) fail("unknown component type '" + type + "'");
+        Component* component = nullptr;
+        for (const auto& c : target->components())
+            if (entry->is(c.get())) {
+                component = c.get();
+                break;
+            }
+        if (!component) fail("'" + (relPath.empty() ? target->name() : relPath) + "' has no " + type);
+        if (!it.value().is_object()) fail("expected an object of fields, got " + Shown(it.value()));
+        const ComponentRegistry::Entry* exact = _resources.components().FindExact(typeid(*component));
+        const std::string objectPath = instance.outerPath + (relPath.empty() ? "" : "/" + relPath);
+        FieldLoader loader(_resources, &_scene, FieldSite{outer.file, objectPath, outer.context, exact->name}, &_refs,
+                           &outer);
+        loader.Load(&it.value(), *component, exact->reflect, true);
+    }
+}
+
+void SceneBuilder::BindReferences() {
+    for (const Ref<SceneObject>& r : _rootRefs)
+        if (!r)
+            throw DataError(_scopes.empty() ? std::string("?") : _scopes.front().file, "", "",
+                            "objects being loaded were destroyed before the load finished");
+    for (PendingRef& ref : _refs) Bind(ref);
+    _refs.clear();
+}
+
+void SceneBuilder::Bind(PendingRef& ref) {
+    auto fail = [&](const std::string& problem) {
+        throw DataError(ref.site.file, ref.site.objectPath, ref.fieldPath, problem, ref.site.context);
+    };
+    const size_t slash = ref.path.find('/');
+    const std::string head = ref.path.substr(0, slash);
+    SceneObject* root = nullptr;
+    for (const auto& [name, obj] : ref.scope->roots)
+        if (name == head) {
+            root = obj;
+            break;
+        }
+    if (!root) {
+        if (!ref.scope->templateName.empty() && !ref.scope->roots.empty())
+            fail("'" + ref.text + "' names no object (paths in a template start at its root '" +
+                 ref.scope->roots.front().first + "')");
+        fail("'" + ref.text + "' names no object");
+    }
+    SceneObject* obj = slash == std::string::npos ? root : root->Find(std::string_view(ref.path).substr(slash + 1));
+    if (!obj) fail("'" + ref.text + "' names no object");
+
+    const ComponentRegistry& registry = _resources.components();
+    const std::string expected = registry.NameOf(*ref.binding.type);
+    Object* target = nullptr;
+    if (ref.type.empty()) {
+        if (ref.binding.objectByDefault) {
+            target = obj;
+        } else {
+            for (const auto& c : obj->components())
+                if (ref.binding.accepts(c.get())) {
+                    target = c.get();
+                    break;
+                }
+            if (!target) fail("'" + ref.text + "' has no component that is a " + expected);
+        }
+    } else {
+        const ComponentRegistry::Entry* entry = registry.Find(ref.type);
+        if (!entry) fail("'" + ref.text + "': unknown component type '" + ref.type + "'");
+        for (const auto& c : obj->components())
+            if (entry->is(c.get())) {
+                target = c.get();
+                break;
+            }
+        if (!target) fail("'" + ref.text + "': '" + ref.path + "' has no " + ref.type);
+        if (!ref.binding.accepts(target))
+            fail("'" + ref.text + "' is a " + ref.type + ", expected a " + expected);
+    }
+    for (const auto& [typeName, check] : ref.requirements)
+        if (!check(target)) fail("'" + ref.text + "' does not implement " + typeName);
+    ref.binding.assign(ref.binding.ref, target);
+}
+
+void SceneBuilder::Release() {
+    _done = true;
+    _work.clear();
+    _refs.clear();
+    for (const Ref<SceneObject>& r : _rootRefs)
+        if (SceneObject* o = r.Get()) o->ReleaseActivation();
+}
+
+void SceneBuilder::Abort() {
+    _done = true;
+    _work.clear();
+    _refs.clear();
+    for (const Ref<SceneObject>& r : _rootRefs)
+        if (SceneObject* o = r.Get()) _scene.DestroyImmediate(o);
+    _roots.clear();
+    _rootRefs.clear();
+}
+
+} // namespace engine

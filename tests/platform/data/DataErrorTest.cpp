@@ -1,0 +1,135 @@
+// Bad data refuses to load, says where (file, object path, field), and leaves nothing behind.
+
+#include <map>
+
+#include "DataFixture.h"
+#include "platform/scene/Scene.h"
+
+namespace datatest {
+namespace {
+
+struct BadCase {
+    const char* label;
+    const char* scene; // data/levels/Bad.json
+    std::string expected;
+};
+
+// Good files that the bad scenes lean on.
+const std::map<std::string, std::string> kSupport = {
+    {"assets/Coins.json", R"({"type": "Counter", "fields": {"_saveKey": "coins"}})"},
+    {"assets/Colors.json", R"({"type": "Palette"})"},
+    {"assets/BadCounter.json", R"({"type": "Counter", "fields": {"_saveKey": 5}})"},
+    {"assets/Mystery.json", R"({"type": "Gizmo"})"},
+    {"templates/Plain.json", R"({"name": "Plain", "components": [{"type": "Probe"}]})"},
+    {"templates/Station.json",
+     R"({"name": "Station", "components": [{"type": "Producer", "fields": {"_output": "@Station/Out"}}],
+         "children": [{"name": "Out"}]})"},
+    {"templates/Broken.json",
+     R"({"name": "Broken", "children": [{"name": "Part", "components": [{"type": "Box", "fields": {"_capacity": "x"}}]}]})"},
+    {"templates/Escaping.json",
+     R"({"name": "Escaping", "components": [{"type": "Producer", "fields": {"_target": "@Shop"}}]})"},
+    {"templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})"},
+};
+
+// Every scene has a good part first ("Shop" with a probe), so a failure undoes real work.
+#define SHOP_WITH(tree) \
+    R"json({"objects": [{"name": "Shop", "components": [{"type": "Probe"}], "children": [{"name": "Other", "components": [{"type": "Probe"}]}, )json" tree "]}]}"
+#define TREE(fields) R"json({"name": "Tree", "components": [{"type": "Tree", "fields": )json" fields "}]}"
+
+const BadCase kCases[] = {
+    {"not JSON", R"({"objects": [{"name": "A",, }]})", "data/levels/Bad.json: not valid JSON: parse error"},
+    {"unknown component type", SHOP_WITH(R"({"name": "Tree", "components": [{"type": "Nope"}]})"),
+     "data/levels/Bad.json: Shop/Tree: unknown component type 'Nope'"},
+    {"unknown field", SHOP_WITH(TREE(R"({"_maxCont": 3})")),
+     "data/levels/Bad.json: Shop/Tree: field '_maxCont': unknown field of Tree"},
+    {"wrong field type", SHOP_WITH(TREE(R"({"_maxCount": "ten"})")),
+     R"(data/levels/Bad.json: Shop/Tree: field '_maxCount': expected an integer, got "ten")"},
+    {"wrong type in a list of records", SHOP_WITH(TREE(R"({"_rules": [{}, {"_amount": true}]})")),
+     "data/levels/Bad.json: Shop/Tree: field '_rules[1]._amount': expected an integer, got true"},
+    {"unknown field in a record", SHOP_WITH(TREE(R"({"_rules": [{"_amont": 1}]})")),
+     "Shop/Tree: field '_rules[0]._amont': unknown field"},
+    {"unknown enumerator", SHOP_WITH(TREE(R"({"_kind": "Purple"})")),
+     R"(Shop/Tree: field '_kind': expected one of Wood, Stone (or its number), got "Purple")"},
+    {"number outside an enum", SHOP_WITH(TREE(R"({"_kind": 7})")), "Shop/Tree: field '_kind': 7 is not a"},
+    {"short vector", SHOP_WITH(TREE(R"({"_offset": [1, 2]})")),
+     "Shop/Tree: field '_offset': expected [x, y, z], got [1,2]"},
+    {"missing object", SHOP_WITH(TREE(R"({"_target": "@Shop/Nothing"})")),
+     "data/levels/Bad.json: Shop/Tree: field '_target': '@Shop/Nothing' names no object"},
+    {"missing component", SHOP_WITH(TREE(R"({"_producer": "@Shop/Other:Producer"})")),
+     "Shop/Tree: field '_producer': '@Shop/Other:Producer': 'Shop/Other' has no Producer"},
+    {"component of the wrong type", SHOP_WITH(TREE(R"({"_producer": "@Shop/Other:Probe"})")),
+     "Shop/Tree: field '_producer': '@Shop/Other:Probe' is a Probe, expected a Producer"},
+    {"component without the interface", SHOP_WITH(TREE(R"({"_container": "@Shop/Other"})")),
+     "Shop/Tree: field '_container': '@Shop/Other' has no component that is a datatest::IContainer"},
+    {"required interface", SHOP_WITH(TREE(R"({"_anything": "@Shop/Other:Probe"})")),
+     "Shop/Tree: field '_anything': '@Shop/Other:Probe' does not implement datatest::IContainer"},
+    {"reference in a list", SHOP_WITH(TREE(R"({"_boxes": [null, "@Shop/Gone"]})")),
+     "Shop/Tree: field '_boxes[1]': '@Shop/Gone' names no object"},
+    {"not a reference", SHOP_WITH(TREE(R"({"_target": "Shop"})")),
+     R"(Shop/Tree: field '_target': expected a reference "@Path/To/Object" or "@Path/To/Object:Type", got "Shop")"},
+    {"unknown asset", SHOP_WITH(TREE(R"({"_counter": "asset:Missing"})")),
+     "Shop/Tree: field '_counter': unknown asset 'Missing' (there is no data/assets/Missing.json)"},
+    {"asset of the wrong type", SHOP_WITH(TREE(R"({"_counter": "asset:Colors"})")),
+     "Shop/Tree: field '_counter': asset 'Colors' is a Palette, expected a Counter"},
+    {"bad field in an asset", SHOP_WITH(TREE(R"({"_counter": "asset:BadCounter"})")),
+     "data/assets/BadCounter.json: field '_saveKey': expected a string, got 5 (used by data/levels/Bad.json: "
+     "Shop/Tree: field '_counter')"},
+    {"unknown asset type", SHOP_WITH(TREE(R"({"_counter": "asset:Mystery"})")),
+     "data/assets/Mystery.json: field 'type': unknown asset type 'Gizmo'"},
+    {"unknown template", SHOP_WITH(TREE(R"({"_spawn": "template:Missing"})")),
+     "Shop/Tree: field '_spawn': unknown template 'Missing' (there is no data/templates/Missing.json)"},
+    {"template without the type", SHOP_WITH(TREE(R"({"_spawn": "template:Plain"})")),
+     "Shop/Tree: field '_spawn': template 'Plain' has no Producer on its root object"},
+    {"bad template named by a field", SHOP_WITH(TREE(R"({"_spawn": "template:Broken"})")),
+     R"(data/templates/Broken.json: Broken/Part: field '_capacity': expected an integer, got "x" (used by)"},
+    {"placed template missing", SHOP_WITH(R"({"template": "Missing", "name": "Thing"})"),
+     "data/levels/Bad.json: Shop/Thing: unknown template 'Missing'"},
+    {"bad data inside a placed template", SHOP_WITH(R"({"template": "Broken", "name": "Inst"})"),
+     R"(data/templates/Broken.json: Broken/Part: field '_capacity': expected an integer, got "x" (placed at data/levels/Bad.json: Shop/Inst))"},
+    {"template reference leaving its copy", SHOP_WITH(R"({"template": "Escaping"})"),
+     "data/templates/Escaping.json: Escaping: field '_target': '@Shop' names no object (paths in a template start at "
+     "its root 'Escaping')"},
+    {"override of a missing object", SHOP_WITH(R"({"template": "Station", "overrides": {"Nope:Producer": {}}})"),
+     "data/levels/Bad.json: Shop/Station: override 'Nope:Producer': the template has no object 'Nope'"},
+    {"override with a bad reference",
+     SHOP_WITH(R"({"template": "Station", "overrides": {":Producer": {"_target": "@Shop/Missing"}}})"),
+     "data/levels/Bad.json: Shop/Station: field '_target': '@Shop/Missing' names no object"},
+    {"template placed inside itself", SHOP_WITH(R"({"template": "Loop"})"), "template 'Loop' contains itself"},
+    {"unknown layer", SHOP_WITH(R"({"name": "Tree", "layer": "Lava"})"),
+     R"(data/levels/Bad.json: Shop/Tree: field 'layer': unknown layer "Lava")"},
+    {"misspelt object key", SHOP_WITH(R"({"name": "Tree", "positon": [0, 0, 0]})"),
+     "data/levels/Bad.json: Shop/Tree: unknown key 'positon'"},
+};
+
+class BadData : public DataTest, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadData, RefusesNamingTheFileObjectAndFieldAndLeavesNothing) {
+    for (const auto& [path, text] : kSupport) folder.Write(path, text);
+    folder.Write("levels/Bad.json", GetParam().scene);
+    engine::Ref<engine::SceneObject> old(world.Make("Old"));
+    old->AddComponent<Probe>();
+    g_log.clear();
+    const size_t components = world.scene().ComponentCount();
+
+    try {
+        loader.LoadScene("Bad");
+        FAIL() << "loaded";
+    } catch (const engine::DataError& e) {
+        EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(world.scene().ObjectCount(), 1u);
+    EXPECT_EQ(world.scene().ComponentCount(), components);
+    EXPECT_EQ(world.scene().roots().size(), 1u);
+    world.Step();
+    EXPECT_TRUE(old);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Old.start"})) << "no hook of the refused scene ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadData, ::testing::ValuesIn(kCases), [](const auto& info) {
+    std::string name;
+    for (const char* p = info.param.label; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return name;
+});
+
+} // namespace
+} // namespace datatest
