@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/data/EnumNames.h"
+
 enum class StackableType : int32_t {
     Dollar = 0,
     Flower = 1,
@@ -28,3 +30,15 @@ inline constexpr StackableType kAllStackableTypes[] = {
 
 std::string_view ToString(StackableType type);
 std::optional<StackableType> StackableTypeFromString(std::string_view name);
+
+template <> struct engine::EnumNames<StackableType> {
+    static constexpr engine::EnumEntry entries[] = {
+        {"Dollar", StackableType::Dollar},       {"Flower", StackableType::Flower},
+        {"Wood", StackableType::Wood},           {"Stone", StackableType::Stone},
+        {"Bouquet", StackableType::Bouquet},     {"Coffin", StackableType::Coffin},
+        {"Tombstone", StackableType::Tombstone}, {"FlowerCoffin", StackableType::FlowerCoffin},
+        {"Urn", StackableType::Urn},             {"DeadBody", StackableType::DeadBody},
+        {"UpgradedBouquet", StackableType::UpgradedBouquet},
+        {"UpgradedTombstone", StackableType::UpgradedTombstone},
+    };
+};

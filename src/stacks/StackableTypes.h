@@ -14,6 +14,8 @@ public:
     explicit StackableTypes(std::vector<StackableType> types) : _stackableTypes(std::move(types)) {}
 
     const std::vector<StackableType>& Value() const { return _stackableTypes; }
+    template <class F> void Reflect(F& f) { f("_stackableTypes", _stackableTypes); }
+
     bool Contains(StackableType type) const {
         return std::find(_stackableTypes.begin(), _stackableTypes.end(), type) != _stackableTypes.end();
     }

@@ -1,0 +1,91 @@
+#pragma once
+// Private to the physics library: the Bullet objects behind Collider and RigidBody, kept out of the
+// public headers so game code never compiles Bullet. Shapes are stored in place (a variant) so that
+// rebuilding one after a size or scale change does not touch the heap.
+
+#include <cstdint>
+#include <variant>
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+class RigidBody;
+class SceneObject;
+
+// How a Bullet object moves; stored in its user index so the broadphase filter can read it.
+enum class Motion : int {
+    Static = 0,  // bodiless, never moved since it joined
+    Moving = 1,  // kinematic body, or bodiless collider whose transform has moved
+    Dynamic = 2, // simulated body
+};
+
+// What a Bullet object's user pointer points at; stored in its third user index.
+enum class Owner : int { Collider = 0, Body = 1 };
+
+inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
+inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
+inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+inline btTransform Pose(const glm::vec3& p, const glm::quat& q) { return btTransform(ToBt(q), ToBt(p)); }
+inline btTransform Offset(const glm::vec3& offset) { return btTransform(btQuaternion::getIdentity(), ToBt(offset)); }
+
+// A collider's shape in world units: its centre offset (object frame, scaled) and dimensions.
+struct ScaledShape {
+    ColliderShape::Kind kind = ColliderShape::Kind::Box;
+    glm::vec3 offset{0.f};
+    glm::vec3 halfExtents{0.5f};
+    float radius = 0.5f;
+    float halfSegment = 0.f; // capsule: half the distance between the cap centres
+    int axis = 1;
+};
+ScaledShape Scale(const ColliderShape& shape, const glm::vec3& lossyScale);
+
+struct ShapeStorage {
+    std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShapeX, btCapsuleShape, btCapsuleShapeZ> shape;
+    btCollisionShape* Build(const ScaledShape& s); // re-emplaces; returns the live shape
+};
+
+// Bullet objects point at these (user pointer), never at the components themselves.
+struct ColliderProxy {
+    explicit ColliderProxy(Collider& c) : owner(&c) {}
+    Collider* owner;
+    btCollisionObject object; // used while bodiless
+    ShapeStorage storage;
+    btCollisionShape* shape = nullptr;
+    uint32_t builtRevision = 0;
+    glm::vec3 builtScale{0.f};
+    glm::vec3 offset{0.f}; // scaled centre, object frame
+    // World pose of the object last handed to Bullet (bodiless only).
+    glm::vec3 syncedPosition{0.f};
+    glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
+    Motion motion = Motion::Static;
+    bool inWorld = false;
+    int layer = 0;
+    const SceneObject* unit = nullptr; // see LayerFilter::UnitOf
+    size_t slot = 0;     // index in the world's collider list
+    int childIndex = -1; // index in the owning body's compound
+};
+
+struct BodyProxy {
+    RigidBody* owner;
+    btCompoundShape compound{false};
+    btRigidBody body;
+    // Local pose last written to the Transform; anything else there was set by game code (teleport).
+    glm::vec3 writtenPosition{0.f};
+    glm::quat writtenRotation{1.f, 0.f, 0.f, 0.f};
+    bool inWorld = false;
+    bool massDirty = true;
+    bool awakeBeforeStep = false; // only bodies that were simulated write their pose back
+    int layer = 0;
+    size_t slot = 0;
+
+    explicit BodyProxy(RigidBody& b)
+        : owner(&b), body(btRigidBody::btRigidBodyConstructionInfo(1.f, nullptr, &compound)) {}
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "platform/physics/OverlapTracker.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+uint64_t OverlapTracker::KeyOf(const Collider* a, const Collider* b) {
+    const uint64_t x = a->id(), y = b->id();
+    return x < y ? (x << 32 | y) : (y << 32 | x);
+}
+
+void OverlapTracker::Add(Collider* a, Collider* b) {
+    if (a == b) return;
+    if (a->id() > b->id()) std::swap(a, b);
+    _next.push_back({KeyOf(a, b), a, b});
+}
+
+OverlapReport OverlapTracker::Report(OverlapKind kind, const Pair& p) const {
+    return {kind, p.a, p.b, p.a->_registration, p.b->_registration};
+}
+
+void OverlapTracker::EndStep() {
+    const auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
+    std::sort(_next.begin(), _next.end(), byKey);
+    _next.erase(std::unique(_next.begin(), _next.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
+                _next.end());
+
+    _reports.clear();
+    _begins.clear();
+    _stays.clear();
+    size_t i = 0, j = 0;
+    while (i < _now.size() || j < _next.size()) {
+        if (j == _next.size() || (i < _now.size() && _now[i].key < _next[j].key)) {
+            _reports.push_back(Report(OverlapKind::End, _now[i++]));
+        } else if (i == _now.size() || _next[j].key < _now[i].key) {
+            _begins.push_back(Report(OverlapKind::Begin, _next[j++]));
+        } else {
+            _stays.push_back(Report(OverlapKind::Stay, _next[j++]));
+            ++i;
+        }
+    }
+    _reports.insert(_reports.end(), _begins.begin(), _begins.end());
+    _reports.insert(_reports.end(), _stays.begin(), _stays.end());
+    _now.swap(_next);
+}
+
+bool OverlapTracker::Contains(const Collider* a, const Collider* b) const {
+    const uint64_t key = KeyOf(a, b);
+    const auto it =
+        std::lower_bound(_now.begin(), _now.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
+    return it != _now.end() && it->key == key;
+}
+
+void OverlapTracker::Forget(const Collider* c) {
+    std::erase_if(_now, [c](const Pair& p) { return p.a == c || p.b == c; });
+}
+
+void OverlapTracker::Clear() {
+    _now.clear();
+    _next.clear();
+    _reports.clear();
+}
+
+} // namespace engine

@@ -1,0 +1,209 @@
+// PhysicsWorld's fixed step: sync, simulate, write back, overlaps, reports.
+
+#include <chrono>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldImpl.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+double Lap(WallClock::time_point& mark) {
+    const auto now = WallClock::now();
+    const double s = std::chrono::duration<double>(now - mark).count();
+    mark = now;
+    return s;
+}
+
+Collider* Resolve(const btCollisionObject& o, int childIndex) {
+    if (o.getUserIndex3() == int(Owner::Collider)) return static_cast<const ColliderProxy*>(o.getUserPointer())->owner;
+    const RigidBody& b = *static_cast<const BodyProxy*>(o.getUserPointer())->owner;
+    const auto& list = b.colliders();
+    if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size()) return list[childIndex];
+    return list.size() == 1 ? list.front() : nullptr;
+}
+
+} // namespace
+
+void PhysicsWorld::FixedStep(float dt) {
+    Impl& w = *_impl;
+    auto mark = WallClock::now();
+
+    // A new layer matrix re-filters every pair: rare (loading), so simply re-add everything.
+    if (w.layersRevision != PhysicsLayers::Revision()) {
+        w.layersRevision = PhysicsLayers::Revision();
+        for (Collider* c : w.colliders)
+            if (!c->_body) {
+                RemoveColliderObject(*c);
+                AddColliderObject(*c);
+            }
+        for (RigidBody* b : w.bodies) Rehome(*b);
+    }
+    for (size_t i = 0; i < w.colliders.size(); ++i)
+        if (!w.colliders[i]->_body) SyncCollider(*w.colliders[i]);
+    for (RigidBody* b : w.bodies) SyncBody(*b);
+    _stats.syncSeconds = Lap(mark);
+
+    // Exactly one step of `dt`: maxSubSteps 0 turns off Bullet's own accumulator and interpolation.
+    w.world.stepSimulation(dt, 0, dt);
+    _stats.simulateSeconds = Lap(mark);
+
+    for (RigidBody* b : w.bodies) WriteBack(*b);
+    _stats.writeBackSeconds = Lap(mark);
+
+    CollectOverlaps();
+    _stats.overlapSeconds = Lap(mark);
+
+    _stats.colliders = static_cast<int>(w.colliders.size());
+    _stats.bodies = static_cast<int>(w.bodies.size());
+    _stats.overlaps = static_cast<int>(w.overlaps.size());
+    Dispatch();
+    _stats.dispatchSeconds = Lap(mark);
+}
+
+void PhysicsWorld::SyncCollider(Collider& c) {
+    ColliderProxy& p = *c._proxy;
+    const Transform& t = c.transform();
+    const glm::vec3 position = t.position();
+    const glm::quat rotation = t.rotation();
+    const bool moved = position != p.syncedPosition || rotation != p.syncedRotation;
+    const bool reshaped = RebuildShape(c, t.lossyScale());
+    const bool relayered = c.object().layer() != p.layer;
+    if (moved && p.motion == Motion::Static) {
+        // From now on it moves with its transform: it joins the kinematic objects, which Bullet and
+        // the broadphase filter treat differently, hence a fresh entry.
+        p.motion = Motion::Moving;
+        RemoveColliderObject(c);
+        AddColliderObject(c);
+        return;
+    }
+    if (reshaped || relayered) {
+        RemoveColliderObject(c);
+        AddColliderObject(c);
+        return;
+    }
+    if (moved) {
+        p.syncedPosition = position;
+        p.syncedRotation = rotation;
+        p.object.setWorldTransform(Pose(position, rotation) * Offset(p.offset));
+    }
+}
+
+void PhysicsWorld::SyncBody(RigidBody& b) {
+    BodyProxy& bp = *b._proxy;
+    btRigidBody& r = bp.body;
+    const Transform& t = b.transform();
+    const glm::vec3 scale = t.lossyScale();
+    for (size_t i = 0; i < b._colliders.size(); ++i) {
+        Collider& c = *b._colliders[i];
+        if (RebuildShape(c, scale)) {
+            bp.compound.updateChildTransform(static_cast<int>(i), Offset(c._proxy->offset));
+            bp.massDirty = true;
+            r.activate(true);
+        }
+    }
+    if (b.object().layer() != bp.layer) {
+        Rehome(b);
+    } else if (bp.massDirty) {
+        ConfigureBody(b);
+    }
+
+    if (b._kinematic) {
+        const glm::vec3 position = t.position();
+        const glm::quat rotation = t.rotation();
+        if (position != bp.writtenPosition || rotation != bp.writtenRotation) {
+            // Bullet derives the kinematic velocity from this change during the step.
+            r.setWorldTransform(Pose(position, rotation));
+            bp.writtenPosition = position;
+            bp.writtenRotation = rotation;
+        }
+    } else if (t.localPosition() != bp.writtenPosition || t.localRotation() != bp.writtenRotation) {
+        // Game code moved it: a teleport, not a push.
+        r.setWorldTransform(Pose(t.position(), t.rotation()));
+        r.setInterpolationWorldTransform(r.getWorldTransform());
+        r.activate(true);
+        bp.writtenPosition = t.localPosition();
+        bp.writtenRotation = t.localRotation();
+    }
+    bp.awakeBeforeStep = r.isActive();
+}
+
+void PhysicsWorld::WriteBack(RigidBody& b) {
+    BodyProxy& bp = *b._proxy;
+    if (b._kinematic || !bp.awakeBeforeStep) return;
+    const btTransform& pose = bp.body.getWorldTransform();
+    Transform& t = b.transform();
+    t.SetPosition(ToGlm(pose.getOrigin()));
+    t.SetRotation(ToGlm(pose.getRotation()));
+    bp.writtenPosition = t.localPosition();
+    bp.writtenRotation = t.localRotation();
+}
+
+void PhysicsWorld::CollectOverlaps() {
+    Impl& w = *_impl;
+    w.overlaps.BeginStep();
+    const int manifolds = w.dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold& m = *w.dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject& o0 = *m.getBody0();
+        const btCollisionObject& o1 = *m.getBody1();
+        if (o0.hasContactResponse() && o1.hasContactResponse()) continue; // solid pairs never report
+        for (int k = 0; k < m.getNumContacts(); ++k) {
+            const btManifoldPoint& pt = m.getContactPoint(k);
+            // Bullet keeps points up to a small distance apart; touching counts, a gap does not.
+            if (pt.getDistance() > 0.f) continue;
+            Collider* a = Resolve(o0, pt.m_index0);
+            Collider* b = Resolve(o1, pt.m_index1);
+            if (a && b) w.overlaps.Add(a, b);
+        }
+    }
+    w.overlaps.EndStep();
+}
+
+void PhysicsWorld::Dispatch() {
+    const auto live = [this](const Collider* c, uint32_t registration) {
+        return c->_world == this && c->_registration == registration;
+    };
+    const auto& reports = _impl->overlaps.reports();
+    _stats.begins = _stats.stays = _stats.ends = 0;
+    for (size_t i = 0; i < reports.size(); ++i) {
+        const OverlapReport r = reports[i];
+        const char* hook = "OnOverlapStay";
+        if (r.kind == OverlapKind::Begin) {
+            hook = "OnOverlapBegin";
+            ++_stats.begins;
+        } else if (r.kind == OverlapKind::End) {
+            hook = "OnOverlapEnd";
+            ++_stats.ends;
+        } else {
+            ++_stats.stays;
+        }
+        for (int side = 0; side < 2; ++side) {
+            Collider* self = side == 0 ? r.a : r.b;
+            Collider* other = side == 0 ? r.b : r.a;
+            const auto& components = self->object().components();
+            // Components added by a handler join from the next step: they have seen no begin yet.
+            const size_t count = components.size();
+            for (size_t k = 0; k < count; ++k) {
+                // A handler may have taken either collider out of the simulation.
+                if (!live(r.a, r.registrationA) || !live(r.b, r.registrationB)) break;
+                Component* target = components[k].get();
+                if (!target->isActiveAndEnabled()) continue;
+                Component::Call(target, hook, [&] {
+                    if (r.kind == OverlapKind::Begin)
+                        target->OnOverlapBegin(*other);
+                    else if (r.kind == OverlapKind::End)
+                        target->OnOverlapEnd(*other);
+                    else
+                        target->OnOverlapStay(*other);
+                });
+            }
+        }
+    }
+}
+
+} // namespace engine
