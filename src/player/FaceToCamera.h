@@ -1,0 +1,30 @@
+#pragma once
+// Billboards a world-space sign (a counter, an icon) so it always faces the screen. With _xRotate
+// off the sign keeps upright: only its turn about y follows the camera, not the camera's downward
+// tilt.
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace engine {
+class Fields;
+}
+
+class FaceToCamera : public engine::Component {
+public:
+    // Remembers the main camera.
+    void OnWake() override;
+    void OnTick(float dt) override;
+
+    // Set-up from code (level data sets the same field).
+    void Configure(bool xRotate) { _xRotate = xRotate; }
+
+    void Reflect(engine::Fields& f);
+
+private:
+    bool _xRotate = true;
+    engine::Ref<engine::SceneObject> _camera;
+    glm::vec3 _rotation{0.f}; // Euler degrees, reused every frame
+};
