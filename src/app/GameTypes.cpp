@@ -3,6 +3,18 @@
 #include "platform/data/ComponentRegistry.h"
 
 // CMake defines BRIND_WITH_<LIBRARY> for each game library that is part of this build.
+#if defined(BRIND_WITH_UI)
+#include "platform/ui/UiTypes.h"
+#endif
+#if defined(BRIND_WITH_ANIM)
+#include "platform/anim/AnimTypes.h"
+#endif
+#if defined(BRIND_WITH_CAMERA)
+#include "platform/camera/CameraTypes.h"
+#endif
+#if defined(BRIND_WITH_AUDIO)
+#include "platform/audio/AudioTypes.h"
+#endif
 #if defined(BRIND_WITH_CORE)
 #include "core/CoreTypes.h"
 #endif
@@ -15,16 +27,24 @@
 #if defined(BRIND_WITH_LEVELS)
 #include "levels/LevelsTypes.h"
 #endif
-#if defined(BRIND_WITH_UI)
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Rect.h"
-#include "platform/ui/Text.h"
-#endif
 
 namespace app {
 
 void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegistry& assets) {
+    // Engine types first: a game library that registers an engine type as a stopgap checks
+    // whether the name is taken, so the engine's own registration has to come before it.
+#if defined(BRIND_WITH_UI)
+    RegisterUiTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_ANIM)
+    RegisterAnimTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_CAMERA)
+    RegisterCameraTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_AUDIO)
+    RegisterAudioTypes(components, assets);
+#endif
 #if defined(BRIND_WITH_CORE)
     RegisterCoreTypes(components, assets);
 #endif
@@ -36,14 +56,6 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
 #endif
 #if defined(BRIND_WITH_LEVELS)
     RegisterLevelsTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_UI)
-    // The interface library has no registration function of its own yet; the loading screen is
-    // made of these. Skipped for any name already taken, so its own one can simply come first.
-    if (!components.Find("Canvas")) components.Register<engine::ui::Canvas>("Canvas");
-    if (!components.Find("Rect")) components.Register<engine::ui::Rect>("Rect");
-    if (!components.Find("Text")) components.Register<engine::ui::Text>("Text");
-    if (!components.Find("Image")) components.Register<engine::ui::Image>("Image");
 #endif
 }
 

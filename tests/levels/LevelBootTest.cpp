@@ -16,10 +16,9 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/scene/Scene.h"
 #include "platform/testing/TestWorld.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTypes.h"
 
 namespace {
 
@@ -41,11 +40,7 @@ protected:
         resources = std::make_unique<engine::Resources>(root);
         RegisterCoreTypes(resources->components(), resources->assets());
         RegisterLevelsTypes(resources->components(), resources->assets());
-        auto& c = resources->components();
-        c.Register<engine::ui::Canvas>("Canvas");
-        c.Register<engine::ui::Rect>("Rect");
-        c.Register<engine::ui::Text>("Text");
-        c.Register<engine::ui::Image>("Image");
+        RegisterUiTypes(resources->components(), resources->assets());
         loader = &world.Own(std::make_unique<engine::SceneLoader>(world.scene(), *resources));
         loader->LoadScene("Boot");
     }

@@ -2,7 +2,23 @@
 
 #include <cmath>
 
+#include "platform/data/Fields.h"
+
 namespace engine {
+
+void AnimationClipInfo::Reflect(Fields& f) {
+    f("name", name);
+    f("length", length);
+    f("loop", loop);
+    if (length < 0.f) length = 0.f;
+}
+
+void AnimationPlayer::Reflect(Fields& f) {
+    f("_clips", _clips);
+    f("_speed", _speed);
+    f("_defaultClip", _defaultClip);
+    f("_playAutomatically", _playAutomatically);
+}
 
 void AnimationPlayer::AddClip(std::string name, float length, bool loop) {
     const int index = IndexOf(name);

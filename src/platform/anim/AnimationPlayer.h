@@ -19,10 +19,14 @@
 
 namespace engine {
 
+class Fields;
+
 struct AnimationClipInfo {
     std::string name;
     float length = 0.f; // seconds at speed 1, >= 0
     bool loop = false;
+
+    void Reflect(Fields& f);
 };
 
 class AnimationPlayer : public Component {
@@ -62,6 +66,8 @@ public:
 
     void OnEnable() override;
     void OnTick(float dt) override;
+
+    void Reflect(Fields& f);
 
 private:
     int IndexOf(std::string_view name) const;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "platform/base/Errors.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
@@ -30,6 +31,29 @@ float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
 } // namespace
 
 Animator::Animator() { _layers.push_back({"Base Layer", 1.f}); }
+
+void Animator::Parameter::Reflect(Fields& f) {
+    f("name", name);
+    f("type", type);
+    f("value", value);
+    id = Fnv1a(name);
+}
+
+void Animator::Layer::Reflect(Fields& f) {
+    f("name", name);
+    f("weight", weight);
+    weight = Clamp01(weight);
+}
+
+void Animator::Reflect(Fields& f) {
+    // Lists in data are vectors; the parameters stay in a deque for the addresses it keeps stable.
+    std::vector<Parameter> parameters(_parameters.begin(), _parameters.end());
+    f("_parameters", parameters);
+    _parameters.assign(parameters.begin(), parameters.end());
+    f("_layers", _layers);
+    f("_speed", _speed);
+    if (_layers.empty()) _layers.push_back({"Base Layer", 1.f});
+}
 
 int32_t Animator::StringToHash(std::string_view name) {
     const int32_t id = Fnv1a(name);

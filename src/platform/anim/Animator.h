@@ -22,12 +22,22 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/data/EnumNames.h"
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 
-enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
+class Fields;
+
+enum class AnimatorParameterType : int32_t { Float, Int, Bool, Trigger };
+
+template <> struct EnumNames<AnimatorParameterType> {
+    static constexpr EnumEntry entries[] = {{"Float", AnimatorParameterType::Float},
+                                            {"Int", AnimatorParameterType::Int},
+                                            {"Bool", AnimatorParameterType::Bool},
+                                            {"Trigger", AnimatorParameterType::Trigger}};
+};
 
 class Animator : public Component {
 public:
@@ -36,10 +46,15 @@ public:
         std::string name;
         AnimatorParameterType type = AnimatorParameterType::Float;
         float value = 0.f;
+
+        // Data gives the name, type and starting value; the id follows from the name.
+        void Reflect(Fields& f);
     };
     struct Layer {
         std::string name;
         float weight = 0.f;
+
+        void Reflect(Fields& f);
     };
 
     Animator();
@@ -96,6 +111,10 @@ public:
 
     // Raised by SetTrigger with the trigger's name; the reference stays valid during the raise.
     Event<const std::string&> TriggerSet;
+
+    // Data that lists layers replaces the whole list, base layer included; an empty list keeps
+    // the base layer, which everything else assumes is there.
+    void Reflect(Fields& f);
 
 private:
     Parameter* Find(std::string_view name);

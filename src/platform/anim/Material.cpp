@@ -1,6 +1,20 @@
 #include "platform/anim/Material.h"
 
+#include "platform/data/Fields.h"
+
 namespace engine {
+
+void Material::Slot::Reflect(Fields& f) {
+    f("name", name);
+    f("offset", offset);
+}
+
+void Material::Reflect(Fields& f) {
+    f("_mainTexture", _mainTexture);
+    f("_color", _color);
+    f("_mainTextureScale", _mainTextureScale);
+    f("_slots", _slots);
+}
 
 glm::vec2 Material::GetTextureOffset(std::string_view slot) const {
     for (const Slot& s : _slots)

@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Fields;
+
 class Material : public Component {
 public:
     static constexpr std::string_view kMainTexture = "_MainTex";
@@ -38,10 +40,14 @@ public:
     glm::vec2 mainTextureScale() const { return _mainTextureScale; }
     void SetMainTextureScale(glm::vec2 scale) { _mainTextureScale = scale; }
 
+    void Reflect(Fields& f);
+
 private:
     struct Slot {
         std::string name;
         glm::vec2 offset{0.f};
+
+        void Reflect(Fields& f);
     };
 
     std::string _mainTexture;

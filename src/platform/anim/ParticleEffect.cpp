@@ -1,5 +1,6 @@
 #include "platform/anim/ParticleEffect.h"
 
+#include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -61,6 +62,16 @@ void ParticleEffect::OnTick(float dt) {
     _time += dt;
     if (_emitting && !_looping && _time >= _duration) StopSelf(StopBehavior::StopEmitting);
     if (!_emitting && _time >= _stoppedAt + _startLifetime) _playing = false;
+}
+
+void ParticleEffect::Reflect(Fields& f) {
+    f("_duration", _duration);
+    f("_looping", _looping);
+    f("_startLifetime", _startLifetime);
+    f("_playOnAwake", _playOnAwake);
+    // A negative time would make a one-shot end before it started.
+    SetDuration(_duration);
+    SetStartLifetime(_startLifetime);
 }
 
 } // namespace engine

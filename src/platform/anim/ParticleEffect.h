@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Fields;
+
 class ParticleEffect : public Component {
 public:
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
@@ -43,6 +45,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnTick(float dt) override;
+
+    void Reflect(Fields& f);
 
 private:
     void PlaySelf();

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Fields;
+
 class AudioClip : public Asset {
 public:
     static constexpr int kSampleRate = 44100;
@@ -24,6 +26,9 @@ public:
     const std::vector<float>& samples() const { return _samples; }
     int sampleRate() const { return kSampleRate; }
     int channels() const { return 1; }
+
+    // Data makes silent clips of a given length; samples are synthesised in code.
+    void Reflect(Fields& f);
 
 private:
     std::vector<float> _samples;

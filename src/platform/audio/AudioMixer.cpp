@@ -1,5 +1,11 @@
 #include "platform/audio/AudioMixer.h"
 
+#include <vector>
+
+#include "platform/data/DataError.h"
+#include "platform/data/Fields.h"
+#include "platform/data/Resources.h"
+
 namespace engine {
 
 namespace {
@@ -80,6 +86,46 @@ bool AudioMixer::ClearFloat(std::string_view name) {
     p->value = p->initial;
     Apply(*p);
     return true;
+}
+
+void AudioMixer::GroupRecord::Reflect(Fields& f) {
+    f("_name", _name);
+    f("_volume", _volume);
+    f("_pitch", _pitch);
+}
+
+void AudioMixer::ParameterRecord::Reflect(Fields& f) {
+    f("name", name);
+    f("value", value);
+    f("group", group);
+    f("property", property);
+}
+
+void AudioMixer::Reflect(Fields& f) {
+    // Start from what the mixer holds, so a field the data leaves out keeps its value.
+    std::vector<GroupRecord> groups;
+    for (const AudioMixerGroup& g : _groups) groups.push_back({g.name(), g.volume(), g.pitch()});
+    std::vector<ParameterRecord> parameters;
+    for (const Parameter& p : _parameters)
+        parameters.push_back({p.name, p.initial, p.group ? p.group->name() : std::string(), p.property});
+    f("_groups", groups);
+    f("_parameters", parameters);
+
+    _parameters.clear();
+    _groups.clear();
+    for (GroupRecord& g : groups) {
+        AudioMixerGroup& group = AddGroup(std::move(g._name));
+        group.SetVolume(g._volume);
+        group.SetPitch(g._pitch);
+    }
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        ParameterRecord& p = parameters[i];
+        if (ExposeParameter(p.name, p.value, p.group, p.property)) continue;
+        const std::string relative = "assets/" + name() + ".json";
+        const Resources* resources = Resources::Current();
+        throw DataError(resources ? resources->Label(relative) : relative, "",
+                        "_parameters[" + std::to_string(i) + "].group", "no group named '" + p.group + "' in _groups");
+    }
 }
 
 } // namespace engine

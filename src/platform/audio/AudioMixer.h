@@ -10,15 +10,18 @@
 // Volumes are linear gains (0 silent, 1 as recorded); pitches are playback rates (1 as recorded).
 // The mixer is shared data; sources find it through AudioMixer::Current().
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 
 #include "platform/data/Asset.h"
+#include "platform/data/EnumNames.h"
 
 namespace engine {
 
 class AudioMixer;
+class Fields;
 
 class AudioMixerGroup {
 public:
@@ -40,7 +43,12 @@ private:
     float _pitch = 1.f;
 };
 
-enum class MixerProperty { None, Volume, Pitch };
+enum class MixerProperty : int32_t { None, Volume, Pitch };
+
+template <> struct EnumNames<MixerProperty> {
+    static constexpr EnumEntry entries[] = {
+        {"None", MixerProperty::None}, {"Volume", MixerProperty::Volume}, {"Pitch", MixerProperty::Pitch}};
+};
 
 class AudioMixer : public Asset {
 public:
@@ -64,7 +72,27 @@ public:
     static AudioMixer* Current();
     static void SetCurrent(AudioMixer* mixer);
 
+    // A parameter naming a group the mixer does not have is a DataError, so a misspelt group
+    // cannot leave a parameter silently driving nothing.
+    void Reflect(Fields& f);
+
 private:
+    // What data writes for a group and a parameter: the group by name, since the groups are made
+    // only once the whole list has been read.
+    struct GroupRecord {
+        std::string _name;
+        float _volume = 1.f;
+        float _pitch = 1.f;
+        void Reflect(Fields& f);
+    };
+    struct ParameterRecord {
+        std::string name;
+        float value = 0.f;
+        std::string group;
+        MixerProperty property = MixerProperty::None;
+        void Reflect(Fields& f);
+    };
+
     struct Parameter {
         std::string name;
         float value = 0.f;

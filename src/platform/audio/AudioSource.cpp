@@ -5,12 +5,26 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/data/Fields.h"
 
 namespace engine {
 
 void AudioSource::SetVolume(float volume) { _volume = std::clamp(volume, 0.f, 1.f); }
 
 void AudioSource::SetPitch(float pitch) { _pitch = std::clamp(pitch, 0.f, 3.f); }
+
+void AudioSource::Reflect(Fields& f) {
+    f("_clip", _clip);
+    f("_volume", _volume);
+    f("_pitch", _pitch);
+    f("_loop", _loop);
+    f("_mute", _mute);
+    f("_playOnAwake", _playOnAwake);
+    f("_outputGroup", _outputGroup);
+    // The backend is handed these as they are: keep data within the ranges the setters promise.
+    SetVolume(_volume);
+    SetPitch(_pitch);
+}
 
 const AudioMixerGroup* AudioSource::Group() const {
     if (_outputGroup.empty()) return nullptr;

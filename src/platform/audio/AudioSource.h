@@ -23,6 +23,7 @@
 namespace engine {
 
 class AudioClip;
+class Fields;
 class AudioMixerGroup;
 
 class AudioSource : public Component {
@@ -66,6 +67,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnTick(float dt) override;
+
+    void Reflect(Fields& f);
 
 private:
     struct Voice {

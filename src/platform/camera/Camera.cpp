@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -18,6 +19,18 @@ void Camera::SetClipPlanes(float nearPlane, float farPlane) {
 }
 
 void Camera::SetOrthographicSize(float halfHeight) { _orthographicSize = std::max(halfHeight, 1e-4f); }
+
+void Camera::Reflect(Fields& f) {
+    f("_fieldOfView", _fieldOfView);
+    f("_near", _near);
+    f("_far", _far);
+    f("_orthographic", _orthographic);
+    f("_orthographicSize", _orthographicSize);
+    // The projection divides by all of these: data must not bring a zero or inverted range in.
+    SetFieldOfView(_fieldOfView);
+    SetClipPlanes(_near, _far);
+    SetOrthographicSize(_orthographicSize);
+}
 
 void Camera::SetViewportSize(glm::vec2 pixels) { _viewport = glm::max(pixels, glm::vec2(1.f)); }
 

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class Fields;
+
 struct Ray {
     glm::vec3 origin{0.f};
     glm::vec3 direction{0.f, 0.f, 1.f}; // unit length
@@ -68,6 +70,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The viewport is left out: the app sets it from the window.
+    void Reflect(Fields& f);
 
 private:
     glm::vec3 ToView(const glm::vec3& world) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/camera/Camera.h"
+#include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -17,6 +18,13 @@ float Ease(CameraBlendStyle style, float t) {
     return t;
 }
 } // namespace
+
+void CameraBlend::Reflect(Fields& f) {
+    f("style", style);
+    f("time", time);
+}
+
+void CameraBrain::Reflect(Fields& f) { f("_defaultBlend", _defaultBlend); }
 
 VirtualCamera* CameraBrain::PickHighest() {
     VirtualCamera* best = nullptr;

@@ -10,19 +10,31 @@
 // It runs in OnLateTick, in creation order among components; a rig that moves a shot's target in
 // its own OnLateTick should be created before the brain (the level's camera usually comes first).
 
+#include <cstdint>
+
 #include "platform/camera/VirtualCamera.h"
+#include "platform/data/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
 namespace engine {
 
 class Camera;
+class Fields;
 
-enum class CameraBlendStyle { Cut, EaseInOut, Linear };
+enum class CameraBlendStyle : int32_t { Cut, EaseInOut, Linear };
+
+template <> struct EnumNames<CameraBlendStyle> {
+    static constexpr EnumEntry entries[] = {{"Cut", CameraBlendStyle::Cut},
+                                            {"EaseInOut", CameraBlendStyle::EaseInOut},
+                                            {"Linear", CameraBlendStyle::Linear}};
+};
 
 struct CameraBlend {
     CameraBlendStyle style = CameraBlendStyle::EaseInOut;
     float time = 2.f; // seconds of game time; <= 0 cuts
+
+    void Reflect(Fields& f);
 };
 
 class CameraBrain : public Component {
@@ -40,6 +52,8 @@ public:
     static VirtualCamera* PickHighest();
 
     void OnLateTick(float dt) override;
+
+    void Reflect(Fields& f);
 
 private:
     Camera* Target() const;

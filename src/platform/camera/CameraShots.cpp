@@ -1,6 +1,21 @@
 #include "platform/camera/CameraShots.h"
 
+#include "platform/data/Fields.h"
+
 namespace engine {
+
+void CameraShots::Entry::Reflect(Fields& f) {
+    f("trigger", trigger);
+    f("camera", camera);
+}
+
+void CameraShots::Reflect(Fields& f) {
+    f("_shots", _shots);
+    f("_animator", _animator);
+    f("_shownPriority", _shownPriority);
+    f("_hiddenPriority", _hiddenPriority);
+    f("_defaultShot", _defaultShot);
+}
 
 void CameraShots::AddShot(std::string trigger, VirtualCamera* camera) {
     for (Entry& e : _shots)
@@ -40,7 +55,10 @@ void CameraShots::Listen(bool on) {
 bool CameraShots::Show(std::string_view trigger) {
     const Entry* shown = nullptr;
     for (const Entry& e : _shots)
-        if (e.trigger == trigger) shown = &e;
+        if (e.trigger == trigger) {
+            shown = &e;
+            break;
+        }
     if (!shown) return false;
     for (const Entry& e : _shots)
         if (VirtualCamera* cam = e.camera.Get(); cam && &e != shown) cam->SetPriority(_hiddenPriority);

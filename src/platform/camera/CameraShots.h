@@ -21,6 +21,8 @@
 
 namespace engine {
 
+class Fields;
+
 class CameraShots : public Component {
 public:
     // Adds a shot, or re-targets the one of the same trigger.
@@ -47,10 +49,16 @@ public:
     void OnStart() override;
     void OnDisable() override;
 
+    // Data lists the shots as {"trigger": ..., "camera": "@Path:VirtualCamera"}. Data cannot
+    // merge a trigger listed twice the way AddShot does, so its first entry is the one shown.
+    void Reflect(Fields& f);
+
 private:
     struct Entry {
         std::string trigger;
         Ref<VirtualCamera> camera;
+
+        void Reflect(Fields& f);
     };
 
     void OnTriggerSet(const std::string& trigger);

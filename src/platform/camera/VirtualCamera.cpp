@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -21,6 +22,17 @@ void VirtualCamera::SetPriority(int priority) {
 }
 
 void VirtualCamera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 0.01f, 179.f); }
+
+void VirtualCamera::Reflect(Fields& f) {
+    // The priority goes in directly: a shot's activation stamp comes from OnEnable, as for any
+    // shot enabled at that moment.
+    f("_priority", _priority);
+    f("_follow", _follow);
+    f("_followOffset", _followOffset);
+    f("_lookAt", _lookAt);
+    f("_fieldOfView", _fieldOfView);
+    SetFieldOfView(_fieldOfView);
+}
 
 CameraPose VirtualCamera::State() const {
     CameraPose pose;

@@ -20,6 +20,8 @@
 
 namespace engine {
 
+class Fields;
+
 struct CameraPose {
     glm::vec3 position{0.f};
     glm::quat rotation{1.f, 0.f, 0.f, 0.f};
@@ -59,6 +61,8 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    void Reflect(Fields& f);
 
 private:
     static inline std::vector<VirtualCamera*> s_enabled;

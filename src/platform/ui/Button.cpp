@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Errors.h"
+#include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Group.h"
 
@@ -28,6 +29,8 @@ bool Button::Click() {
     }
     return true;
 }
+
+void Button::Reflect(Fields& f) { f("_interactable", _interactable); }
 
 void Button::OnDisable() {
     _hovered = false;

@@ -11,6 +11,10 @@
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Fields;
+}
+
 namespace engine::ui {
 
 class Pointer;
@@ -35,6 +39,8 @@ public:
     Event<> onClick;
 
     void OnDisable() override;
+
+    void Reflect(Fields& f);
 
 private:
     friend class Pointer;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Rect.h"
 
@@ -11,6 +12,18 @@ namespace engine::ui {
 void Canvas::SetReferenceResolution(glm::vec2 size) { _referenceResolution = glm::max(size, glm::vec2(1.f)); }
 
 void Canvas::SetMatchWidthOrHeight(float match) { _match = std::clamp(match, 0.f, 1.f); }
+
+void Canvas::Reflect(Fields& f) {
+    f("_renderMode", _renderMode);
+    f("_referenceResolution", _referenceResolution);
+    f("_match", _match);
+    f("_sortingOrder", _sortingOrder);
+    f("_camera", _camera);
+    // The scale factor takes logarithms of both: a zero resolution or a match outside [0, 1] from
+    // data must not reach it.
+    SetReferenceResolution(_referenceResolution);
+    SetMatchWidthOrHeight(_match);
+}
 
 Camera* Canvas::camera() const {
     if (Camera* c = _camera.Get()) return c;

@@ -21,19 +21,34 @@
 // is sorted by its own sortingOrder. Higher sorting orders draw on top; among equal orders the one
 // enabled later does.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "platform/camera/Camera.h"
+#include "platform/data/EnumNames.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/ui/Box.h"
 
+namespace engine {
+class Fields;
+}
+
 namespace engine::ui {
 
-enum class RenderMode { ScreenSpace, WorldSpace };
+enum class RenderMode : int32_t { ScreenSpace, WorldSpace };
+
+} // namespace engine::ui
+
+template <> struct engine::EnumNames<engine::ui::RenderMode> {
+    static constexpr engine::EnumEntry entries[] = {{"ScreenSpace", engine::ui::RenderMode::ScreenSpace},
+                                                    {"WorldSpace", engine::ui::RenderMode::WorldSpace}};
+};
+
+namespace engine::ui {
 
 class Canvas : public Component {
 public:
@@ -81,6 +96,9 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+    // The screen size is left out: the app sets it from the window, data has no say in it.
+    void Reflect(Fields& f);
 
 private:
     static inline std::vector<Canvas*> s_enabled;

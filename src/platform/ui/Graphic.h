@@ -9,6 +9,10 @@
 
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Fields;
+}
+
 namespace engine::ui {
 
 class Rect;
@@ -28,6 +32,8 @@ public:
     Rect* rect() const;
     // Alpha as drawn: its own times every group above it.
     float EffectiveAlpha() const;
+
+    void Reflect(Fields& f);
 
 private:
     glm::vec4 _color{1.f};

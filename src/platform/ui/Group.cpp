@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine::ui {
@@ -16,6 +17,13 @@ template <class Fn> void ForGroupsAbove(const SceneObject& object, Fn&& fn) {
 } // namespace
 
 void Group::SetAlpha(float alpha) { _alpha = std::clamp(alpha, 0.f, 1.f); }
+
+void Group::Reflect(Fields& f) {
+    f("_alpha", _alpha);
+    f("_interactable", _interactable);
+    f("_blocksRaycasts", _blocksRaycasts);
+    SetAlpha(_alpha); // alphas multiply down the branch: one out of range would spoil every child
+}
 
 float Group::AlphaAt(const SceneObject& object) {
     float a = 1.f;

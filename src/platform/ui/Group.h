@@ -10,6 +10,10 @@
 
 #include "platform/scene/Component.h"
 
+namespace engine {
+class Fields;
+}
+
 namespace engine::ui {
 
 class Group : public Component {
@@ -29,6 +33,8 @@ public:
     static float AlphaAt(const SceneObject& object);
     static bool InteractableAt(const SceneObject& object);
     static bool BlocksRaycastsAt(const SceneObject& object);
+
+    void Reflect(Fields& f);
 
 private:
     float _alpha = 1.f;

@@ -2,11 +2,24 @@
 
 #include <algorithm>
 
+#include "platform/data/Fields.h"
 #include "platform/ui/Rect.h"
 
 namespace engine::ui {
 
 void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.f, 1.f); }
+
+void Image::Reflect(Fields& f) {
+    Graphic::Reflect(f);
+    f("_sprite", _sprite);
+    f("_type", _type);
+    f("_fillMethod", _fillMethod);
+    f("_fillOrigin", _fillOrigin);
+    f("_fillClockwise", _fillClockwise);
+    f("_fillAmount", _fillAmount);
+    f("_preserveAspect", _preserveAspect);
+    SetFillAmount(_fillAmount); // the renderer relies on [0, 1]; data bypasses the setter
+}
 
 Box Image::FilledLocalRect() const {
     const Rect* r = rect();

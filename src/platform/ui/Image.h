@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/EnumNames.h"
 #include "platform/ui/Box.h"
 #include "platform/ui/Graphic.h"
 
@@ -18,6 +19,20 @@ namespace engine::ui {
 // Values as in the level data.
 enum class ImageType : int32_t { Simple = 0, Filled = 3 };
 enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial360 = 4 };
+
+} // namespace engine::ui
+
+template <> struct engine::EnumNames<engine::ui::ImageType> {
+    static constexpr engine::EnumEntry entries[] = {{"Simple", engine::ui::ImageType::Simple},
+                                                    {"Filled", engine::ui::ImageType::Filled}};
+};
+template <> struct engine::EnumNames<engine::ui::FillMethod> {
+    static constexpr engine::EnumEntry entries[] = {{"Horizontal", engine::ui::FillMethod::Horizontal},
+                                                    {"Vertical", engine::ui::FillMethod::Vertical},
+                                                    {"Radial360", engine::ui::FillMethod::Radial360}};
+};
+
+namespace engine::ui {
 
 class Image : public Graphic {
 public:
@@ -44,6 +59,8 @@ public:
     Box FilledLocalRect() const;
     // Degrees swept by a radial fill, 360 x fillAmount.
     float RadialSweepDegrees() const { return 360.f * _fillAmount; }
+
+    void Reflect(Fields& f);
 
 private:
     std::string _sprite;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
@@ -123,6 +124,14 @@ bool Rect::SetScreenPosition(glm::vec2 screen) {
     }
     _anchoredPosition = Apply(glm::inverse(l.parentToCanvas), point) - AnchorPoint(l.parentRect);
     return true;
+}
+
+void Rect::Reflect(Fields& f) {
+    f("_anchorMin", _anchorMin);
+    f("_anchorMax", _anchorMax);
+    f("_pivot", _pivot);
+    f("_anchoredPosition", _anchoredPosition);
+    f("_sizeDelta", _sizeDelta);
 }
 
 } // namespace engine::ui

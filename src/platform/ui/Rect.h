@@ -22,6 +22,10 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/Box.h"
 
+namespace engine {
+class Fields;
+}
+
 namespace engine::ui {
 
 class Canvas;
@@ -66,6 +70,8 @@ public:
     // Sets anchoredPosition so that its pivot lands on `screen`; false (nothing changes) when the
     // point does not meet its world-space canvas.
     bool SetScreenPosition(glm::vec2 screen);
+
+    void Reflect(Fields& f);
 
 private:
     struct Layout {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/data/EnumNames.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine::ui {
@@ -15,6 +16,19 @@ enum class TextAlignment : int32_t {
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
+
+} // namespace engine::ui
+
+template <> struct engine::EnumNames<engine::ui::TextAlignment> {
+    using A = engine::ui::TextAlignment;
+    static constexpr engine::EnumEntry entries[] = {
+        {"UpperLeft", A::UpperLeft}, {"UpperCenter", A::UpperCenter}, {"UpperRight", A::UpperRight},
+        {"MiddleLeft", A::MiddleLeft}, {"MiddleCenter", A::MiddleCenter}, {"MiddleRight", A::MiddleRight},
+        {"LowerLeft", A::LowerLeft}, {"LowerCenter", A::LowerCenter}, {"LowerRight", A::LowerRight},
+    };
+};
+
+namespace engine::ui {
 
 class Text : public Graphic {
 public:
@@ -29,6 +43,8 @@ public:
 
     TextAlignment alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+
+    void Reflect(Fields& f);
 
 private:
     std::string _text;
