@@ -5,8 +5,8 @@
 //
 // The physics engine ends the contacts of a collider that is disabled or destroyed silently, so the
 // volume checks its list once per frame: an entry whose collider is gone is dropped without Exit
-// (a destroyed character has nobody left to tell), one whose collider was switched off leaves with
-// Exit, as if it had walked out.
+// (a destroyed character has nobody left to tell), one whose collider was switched off (or whose
+// object was deactivated) leaves with Exit, as if it had walked out.
 //
 // Disable() switches the volume's own collider off and reports every T inside as leaving (Exit only,
 // not OnExit); after Enable() the physics engine reports them entering again if they still are.
@@ -59,6 +59,8 @@ public:
 
     void OnWake() override {
         _enteredObjects.clear();
+        // Room for a small crowd up front, so that visitors coming and going do not grow it mid-game.
+        _enteredObjects.reserve(8);
         _collider = GetComponent<engine::Collider>();
         if (_collider) _collider->SetTrigger(true);
         // Last, so that a level naming a layer the project lacks still gets a working volume.

@@ -52,7 +52,8 @@ std::vector<std::string> Without(const std::vector<std::string>& log, const std:
 
 size_t Count(const std::string& entry) {
     size_t n = 0;
-    for (const auto& e : g_log) n += e == entry;
+    for (const auto& e : g_log)
+        n += e == entry;
     return n;
 }
 
@@ -80,7 +81,8 @@ protected:
         return ball;
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) world.Step(0.02f); // one physics step per frame
+        for (int i = 0; i < n; ++i)
+            world.Step(0.02f); // one physics step per frame
     }
 
     engine::testing::TestWorld world;
@@ -101,8 +103,8 @@ TEST_F(TriggerVolume, EnterStayExitWithEventsBeforeHooksAndStrangersIgnored) {
     Frames(3);
     ann->transform().SetPosition({10.f, 0.f, 0.f});
     Frames(1);
-    EXPECT_EQ(g_log, (std::vector<std::string>{"Enter:Ann", "OnEnter:Ann", "Stay:Ann", "OnStay:Ann", "Stay:Ann",
-                                               "OnStay:Ann", "Exit:Ann", "OnExit:Ann"}));
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Enter:Ann", "OnEnter:Ann", "Stay:Ann", "OnStay:Ann",
+                                               "Stay:Ann", "OnStay:Ann", "Exit:Ann", "OnExit:Ann"}));
     EXPECT_EQ(zone->Inside(), 0u);
 }
 

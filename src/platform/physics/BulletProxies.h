@@ -27,12 +27,24 @@ enum class Motion : int {
 // What a Bullet object's user pointer points at; stored in its third user index.
 enum class Owner : int { Collider = 0, Body = 1 };
 
-inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-inline glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-inline glm::quat ToGlm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
-inline btTransform Pose(const glm::vec3& p, const glm::quat& q) { return btTransform(ToBt(q), ToBt(p)); }
-inline btTransform Offset(const glm::vec3& offset) { return btTransform(btQuaternion::getIdentity(), ToBt(offset)); }
+inline btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline glm::quat ToGlm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+inline btTransform Pose(const glm::vec3& p, const glm::quat& q) {
+    return btTransform(ToBt(q), ToBt(p));
+}
+inline btTransform Offset(const glm::vec3& offset) {
+    return btTransform(btQuaternion::getIdentity(), ToBt(offset));
+}
 
 // A collider's shape in world units: its centre offset (object frame, scaled) and dimensions.
 struct ScaledShape {
@@ -46,7 +58,8 @@ struct ScaledShape {
 ScaledShape Scale(const ColliderShape& shape, const glm::vec3& lossyScale);
 
 struct ShapeStorage {
-    std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShapeX, btCapsuleShape, btCapsuleShapeZ> shape;
+    std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShapeX, btCapsuleShape, btCapsuleShapeZ>
+        shape;
     btCollisionShape* Build(const ScaledShape& s); // re-emplaces; returns the live shape
 };
 
@@ -67,14 +80,19 @@ struct ColliderProxy {
     bool inWorld = false;
     int layer = 0;
     const SceneObject* unit = nullptr; // see LayerFilter::UnitOf
-    size_t slot = 0;     // index in the world's collider list
-    int childIndex = -1; // index in the owning body's compound
+    size_t slot = 0;                   // index in the world's collider list
+    int childIndex = -1;               // index in the owning body's compound
 };
 
+// A body with one collider uses that collider's shape directly, its centre of mass at the
+// collider's centre (Bullet's compound adds a pass and an allocation to every pair it meets); with
+// several it uses the compound, whose children mirror RigidBody::colliders() index for index.
 struct BodyProxy {
     RigidBody* owner;
     btCompoundShape compound{false};
     btRigidBody body;
+    btCollisionShape* shape = &compound; // what the body collides with now
+    glm::vec3 offset{0.f};               // body frame origin in the object frame (scaled)
     // Local pose last written to the Transform; anything else there was set by game code (teleport).
     glm::vec3 writtenPosition{0.f};
     glm::quat writtenRotation{1.f, 0.f, 0.f, 0.f};

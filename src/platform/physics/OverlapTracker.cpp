@@ -24,8 +24,9 @@ OverlapReport OverlapTracker::Report(OverlapKind kind, const Pair& p) const {
 void OverlapTracker::EndStep() {
     const auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
     std::sort(_next.begin(), _next.end(), byKey);
-    _next.erase(std::unique(_next.begin(), _next.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
-                _next.end());
+    _next.erase(
+        std::unique(_next.begin(), _next.end(), [](const Pair& l, const Pair& r) { return l.key == r.key; }),
+        _next.end());
 
     _reports.clear();
     _begins.clear();

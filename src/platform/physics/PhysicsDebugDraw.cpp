@@ -17,7 +17,9 @@ void PhysicsWorld::DebugDraw(PhysicsDebugSink& sink) const {
         if (c->isTrigger()) {
             colour = colours::kTrigger;
         } else if (const RigidBody* b = c->_body) {
-            colour = b->isKinematic() ? colours::kMoving : b->IsSleeping() ? colours::kSleeping : colours::kDynamic;
+            colour = b->isKinematic()  ? colours::kMoving
+                     : b->IsSleeping() ? colours::kSleeping
+                                       : colours::kDynamic;
         } else if (p.motion == Motion::Moving) {
             colour = colours::kMoving;
         }

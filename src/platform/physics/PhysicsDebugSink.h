@@ -17,7 +17,8 @@ public:
                          const glm::vec4& colour) = 0;
     virtual void DrawSphere(const glm::vec3& center, float radius, const glm::vec4& colour) = 0;
     // The segment between the two cap centres, and the radius around it.
-    virtual void DrawCapsule(const glm::vec3& a, const glm::vec3& b, float radius, const glm::vec4& colour) = 0;
+    virtual void DrawCapsule(const glm::vec3& a, const glm::vec3& b, float radius,
+                             const glm::vec4& colour) = 0;
 };
 
 // The palette DebugDraw uses, so a legend can name them.

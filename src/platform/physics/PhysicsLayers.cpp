@@ -27,7 +27,9 @@ Table& Current() {
 
 uint64_t g_revision = 1;
 
-bool InRange(int layer) { return layer >= 0 && layer < PhysicsLayers::kCount; }
+bool InRange(int layer) {
+    return layer >= 0 && layer < PhysicsLayers::kCount;
+}
 
 void Set(Table& t, int a, int b, bool collides) {
     if (collides) {
@@ -75,14 +77,18 @@ bool PhysicsLayers::Collides(int a, int b) {
     return InRange(a) && InRange(b) && (Current().masks[a] >> b & 1u) != 0;
 }
 
-uint32_t PhysicsLayers::CollisionMask(int layer) { return InRange(layer) ? Current().masks[layer] : 0u; }
+uint32_t PhysicsLayers::CollisionMask(int layer) {
+    return InRange(layer) ? Current().masks[layer] : 0u;
+}
 
 void PhysicsLayers::Reset() {
     Current() = Table();
     ++g_revision;
 }
 
-uint64_t PhysicsLayers::Revision() { return g_revision; }
+uint64_t PhysicsLayers::Revision() {
+    return g_revision;
+}
 
 void PhysicsLayers::Load(const nlohmann::json& settings, const std::string& source) {
     // Built aside and swapped in, so a bad file never leaves half a matrix behind.

@@ -20,7 +20,8 @@ double Lap(WallClock::time_point& mark) {
 }
 
 Collider* Resolve(const btCollisionObject& o, int childIndex) {
-    if (o.getUserIndex3() == int(Owner::Collider)) return static_cast<const ColliderProxy*>(o.getUserPointer())->owner;
+    if (o.getUserIndex3() == int(Owner::Collider))
+        return static_cast<const ColliderProxy*>(o.getUserPointer())->owner;
     const RigidBody& b = *static_cast<const BodyProxy*>(o.getUserPointer())->owner;
     const auto& list = b.colliders();
     if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size()) return list[childIndex];
@@ -41,18 +42,21 @@ void PhysicsWorld::FixedStep(float dt) {
                 RemoveColliderObject(*c);
                 AddColliderObject(*c);
             }
-        for (RigidBody* b : w.bodies) Rehome(*b);
+        for (RigidBody* b : w.bodies)
+            Rehome(*b);
     }
     for (size_t i = 0; i < w.colliders.size(); ++i)
         if (!w.colliders[i]->_body) SyncCollider(*w.colliders[i]);
-    for (RigidBody* b : w.bodies) SyncBody(*b);
+    for (RigidBody* b : w.bodies)
+        SyncBody(*b);
     _stats.syncSeconds = Lap(mark);
 
     // Exactly one step of `dt`: maxSubSteps 0 turns off Bullet's own accumulator and interpolation.
     w.world.stepSimulation(dt, 0, dt);
     _stats.simulateSeconds = Lap(mark);
 
-    for (RigidBody* b : w.bodies) WriteBack(*b);
+    for (RigidBody* b : w.bodies)
+        WriteBack(*b);
     _stats.writeBackSeconds = Lap(mark);
 
     CollectOverlaps();
@@ -102,8 +106,9 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         Collider& c = *b._colliders[i];
         if (RebuildShape(c, scale)) {
             bp.compound.updateChildTransform(static_cast<int>(i), Offset(c._proxy->offset));
-            bp.massDirty = true;
-            r.activate(true);
+            // Rebuilt in place: the same storage, but perhaps a new centre and new bounds.
+            bp.shape = nullptr;
+            RefreshBodyShape(b);
         }
     }
     if (b.object().layer() != bp.layer) {
@@ -117,13 +122,13 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
         const glm::quat rotation = t.rotation();
         if (position != bp.writtenPosition || rotation != bp.writtenRotation) {
             // Bullet derives the kinematic velocity from this change during the step.
-            r.setWorldTransform(Pose(position, rotation));
+            r.setWorldTransform(Pose(position, rotation) * Offset(bp.offset));
             bp.writtenPosition = position;
             bp.writtenRotation = rotation;
         }
     } else if (t.localPosition() != bp.writtenPosition || t.localRotation() != bp.writtenRotation) {
         // Game code moved it: a teleport, not a push.
-        r.setWorldTransform(Pose(t.position(), t.rotation()));
+        r.setWorldTransform(Pose(t.position(), t.rotation()) * Offset(bp.offset));
         r.setInterpolationWorldTransform(r.getWorldTransform());
         r.activate(true);
         bp.writtenPosition = t.localPosition();
@@ -135,7 +140,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
 void PhysicsWorld::WriteBack(RigidBody& b) {
     BodyProxy& bp = *b._proxy;
     if (b._kinematic || !bp.awakeBeforeStep) return;
-    const btTransform& pose = bp.body.getWorldTransform();
+    const btTransform pose = bp.body.getWorldTransform() * Offset(bp.offset).inverse();
     Transform& t = b.transform();
     t.SetPosition(ToGlm(pose.getOrigin()));
     t.SetRotation(ToGlm(pose.getRotation()));

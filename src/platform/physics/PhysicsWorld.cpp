@@ -30,7 +30,8 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphasePro
 }
 
 const SceneObject* LayerFilter::UnitOf(const btCollisionObject& o) {
-    if (o.getUserIndex3() == int(Owner::Body)) return &static_cast<const BodyProxy*>(o.getUserPointer())->owner->object();
+    if (o.getUserIndex3() == int(Owner::Body))
+        return &static_cast<const BodyProxy*>(o.getUserPointer())->owner->object();
     return static_cast<const ColliderProxy*>(o.getUserPointer())->unit;
 }
 
@@ -52,18 +53,23 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _impl(std::make_unique<Impl>()) {
 
 PhysicsWorld::~PhysicsWorld() {
     Impl& w = *_impl;
-    while (!w.colliders.empty()) Unregister(*w.colliders.back());
-    while (!w.bodies.empty()) Unregister(*w.bodies.back());
+    while (!w.colliders.empty())
+        Unregister(*w.colliders.back());
+    while (!w.bodies.empty())
+        Unregister(*w.bodies.back());
     if (s_current == this) s_current = nullptr;
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
     _gravity = gravity;
     _impl->world.setGravity(ToBt(gravity));
-    for (RigidBody* b : _impl->bodies) ConfigureBody(*b);
+    for (RigidBody* b : _impl->bodies)
+        ConfigureBody(*b);
 }
 
-bool PhysicsWorld::IsOverlapping(const Collider& a, const Collider& b) const { return _impl->overlaps.Contains(&a, &b); }
+bool PhysicsWorld::IsOverlapping(const Collider& a, const Collider& b) const {
+    return _impl->overlaps.Contains(&a, &b);
+}
 
 // --- Registration -------------------------------------------------------------------------------
 
@@ -121,17 +127,18 @@ void PhysicsWorld::Register(RigidBody& b) {
     b._proxy->slot = w.bodies.size();
     w.bodies.push_back(&b);
     btRigidBody& r = b._proxy->body;
-    const Transform& t = b.transform();
-    r.setWorldTransform(Pose(t.position(), t.rotation()));
-    r.setInterpolationWorldTransform(r.getWorldTransform());
-    b._proxy->writtenPosition = t.localPosition();
-    b._proxy->writtenRotation = t.localRotation();
     // Solid colliders already on the object leave their static objects and join the body.
-    for (Collider* c : w.colliders)
-        if (&c->object() == &b.object() && !c->isTrigger() && !c->_body) {
+    for (const auto& comp : b.object().components())
+        if (auto* c = dynamic_cast<Collider*>(comp.get());
+            c && c->_world == this && !c->isTrigger() && !c->_body) {
             RemoveColliderObject(*c);
             AttachToBody(*c, b);
         }
+    const Transform& t = b.transform();
+    r.setWorldTransform(Pose(t.position(), t.rotation()) * Offset(b._proxy->offset));
+    r.setInterpolationWorldTransform(r.getWorldTransform());
+    b._proxy->writtenPosition = t.localPosition();
+    b._proxy->writtenRotation = t.localRotation();
     ConfigureBody(b);
     r.setLinearVelocity(ToBt(b._velocity));
     r.setAngularVelocity(ToBt(b._angularVelocity));
@@ -185,7 +192,8 @@ void PhysicsWorld::AddColliderObject(Collider& c) {
     btCollisionObject& o = p.object;
     o.setCollisionShape(p.shape);
     o.setWorldTransform(Pose(p.syncedPosition, p.syncedRotation) * Offset(p.offset));
-    int flags = p.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    int flags = p.motion == Motion::Static ? btCollisionObject::CF_STATIC_OBJECT
+                                           : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (c.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     o.setCollisionFlags(flags);
     // A sleeping static object is skipped by Bullet's per-step bounds update; a moving one must
@@ -216,8 +224,7 @@ void PhysicsWorld::AttachToBody(Collider& c, RigidBody& b) {
     b._colliders.push_back(&c);
     c._body = &b;
     bp.compound.addChildShape(Offset(p.offset), p.shape);
-    bp.massDirty = true;
-    bp.body.activate(true);
+    RefreshBodyShape(b);
 }
 
 void PhysicsWorld::DetachFromBody(Collider& c) {
@@ -232,14 +239,36 @@ void PhysicsWorld::DetachFromBody(Collider& c) {
     b._colliders.pop_back();
     c._body = nullptr;
     c._proxy->childIndex = -1;
+    RefreshBodyShape(b);
+}
+
+void PhysicsWorld::RefreshBodyShape(RigidBody& b) {
+    BodyProxy& bp = *b._proxy;
+    btRigidBody& r = bp.body;
+    const bool single = b._colliders.size() == 1;
+    btCollisionShape* shape = single ? b._colliders.front()->_proxy->shape : &bp.compound;
+    const glm::vec3 offset = single ? b._colliders.front()->_proxy->offset : glm::vec3(0.f);
     bp.massDirty = true;
-    bp.body.activate(true);
+    r.activate(true);
+    if (shape == bp.shape && offset == bp.offset) return;
+    // The body's frame moves with its centre; keep the object where it is.
+    const btTransform object = r.getWorldTransform() * Offset(bp.offset).inverse();
+    // Pairs cache algorithms per shape type, so a new shape needs a fresh broadphase entry.
+    const bool inWorld = bp.inWorld;
+    if (inWorld) RemoveBodyObject(b);
+    bp.shape = shape;
+    bp.offset = offset;
+    r.setCollisionShape(shape);
+    r.setWorldTransform(object * Offset(offset));
+    r.setInterpolationWorldTransform(r.getWorldTransform());
+    if (inWorld) AddBodyObject(b);
 }
 
 void PhysicsWorld::ConfigureBody(RigidBody& b) {
     BodyProxy& bp = *b._proxy;
     btRigidBody& r = bp.body;
-    int flags = r.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = r.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b._kinematic) {
         r.setMassProps(0.f, btVector3(0, 0, 0));
         // setMassProps marks a massless body static; a kinematic one must stay in Bullet's moving
@@ -248,7 +277,7 @@ void PhysicsWorld::ConfigureBody(RigidBody& b) {
         r.forceActivationState(DISABLE_DEACTIVATION);
     } else {
         btVector3 inertia(0, 0, 0);
-        if (bp.compound.getNumChildShapes() > 0) bp.compound.calculateLocalInertia(b._mass, inertia);
+        if (!b._colliders.empty()) bp.shape->calculateLocalInertia(b._mass, inertia);
         r.setMassProps(b._mass, inertia);
         r.setCollisionFlags(flags);
         if (r.getActivationState() == DISABLE_DEACTIVATION) r.forceActivationState(ACTIVE_TAG);
@@ -258,7 +287,8 @@ void PhysicsWorld::ConfigureBody(RigidBody& b) {
     bp.massDirty = false;
     r.setFlags(r.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     r.setGravity(b._useGravity && !b._kinematic ? ToBt(_gravity) : btVector3(0, 0, 0));
-    r.setAngularFactor(btVector3(b._freeze[0] ? 0.f : 1.f, b._freeze[1] ? 0.f : 1.f, b._freeze[2] ? 0.f : 1.f));
+    r.setAngularFactor(
+        btVector3(b._freeze[0] ? 0.f : 1.f, b._freeze[1] ? 0.f : 1.f, b._freeze[2] ? 0.f : 1.f));
     bp.layer = b.object().layer();
     r.setUserPointer(&bp);
     r.setUserIndex(int(b._kinematic ? Motion::Moving : Motion::Dynamic));

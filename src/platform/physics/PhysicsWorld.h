@@ -35,11 +35,11 @@ class Scene;
 
 // What the last fixed step did and where its time went (seconds of wall time).
 struct PhysicsStepStats {
-    double syncSeconds = 0;     // ours: Transforms into Bullet
-    double simulateSeconds = 0; // Bullet's stepSimulation
+    double syncSeconds = 0;      // ours: Transforms into Bullet
+    double simulateSeconds = 0;  // Bullet's stepSimulation
     double writeBackSeconds = 0; // ours: dynamic poses into Transforms
-    double overlapSeconds = 0;  // ours: contact manifolds into the pair set and its reports
-    double dispatchSeconds = 0; // ours plus the game's handlers: delivering the reports
+    double overlapSeconds = 0;   // ours: contact manifolds into the pair set and its reports
+    double dispatchSeconds = 0;  // ours plus the game's handlers: delivering the reports
     int colliders = 0;
     int bodies = 0;
     int overlaps = 0; // trigger pairs overlapping after the step
@@ -92,6 +92,7 @@ private:
     void UnplaceCollider(Collider& c);
     void AttachToBody(Collider& c, RigidBody& b);
     void DetachFromBody(Collider& c);
+    void RefreshBodyShape(RigidBody& b);
     void AddBodyObject(RigidBody& b);
     void RemoveBodyObject(RigidBody& b);
     void AddColliderObject(Collider& c);

@@ -13,7 +13,9 @@ RigidBody::~RigidBody() {
     if (_world) _world->Unregister(*this);
 }
 
-glm::vec3 RigidBody::velocity() const { return _world ? ToGlm(_proxy->body.getLinearVelocity()) : _velocity; }
+glm::vec3 RigidBody::velocity() const {
+    return _world ? ToGlm(_proxy->body.getLinearVelocity()) : _velocity;
+}
 
 void RigidBody::SetVelocity(const glm::vec3& velocity) {
     _velocity = velocity;
@@ -79,7 +81,9 @@ void RigidBody::SetFreezeRotation(bool x, bool y, bool z) {
     ApplySettings();
 }
 
-bool RigidBody::IsSleeping() const { return _world && _proxy->body.getActivationState() == ISLAND_SLEEPING; }
+bool RigidBody::IsSleeping() const {
+    return _world && _proxy->body.getActivationState() == ISLAND_SLEEPING;
+}
 
 void RigidBody::WakeUp() {
     if (_world && !_kinematic) _proxy->body.activate(true);

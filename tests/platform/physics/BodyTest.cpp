@@ -59,6 +59,35 @@ TEST_F(Bodies, BoxThrownUpLandsOnTheFloorAndComesToRestWithZeroVelocity) {
     EXPECT_EQ(body->velocity(), glm::vec3(0.f));
 }
 
+// A body with one collider turns about that collider's centre, with several about its object's
+// origin; either way its object must land where its shapes say.
+class OffsetShapes : public Bodies, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OffsetShapes, BodyLandsWithItsObjectWhereItsShapesSay) {
+    Floor();
+    SceneObject* post = world.Make("Post");
+    post->transform().SetPosition({1.f, 2.f, 1.f});
+    auto* base = post->AddComponent<BoxCollider>();
+    base->SetCenter({0.f, 0.5f, 0.f}); // the object's origin is at the bottom of the box
+    if (GetParam()) {
+        auto* knob = post->AddComponent<engine::SphereCollider>();
+        knob->SetCenter({0.f, 1.25f, 0.f});
+        knob->SetRadius(0.25f);
+    }
+    auto* body = post->AddComponent<RigidBody>();
+    ASSERT_EQ(body->colliders().size(), GetParam() ? 2u : 1u);
+    world.RunFor(3.f);
+    const glm::vec3 p = post->transform().position();
+    EXPECT_NEAR(p.y, 0.f, 0.02f);
+    EXPECT_NEAR(p.x, 1.f, 0.01f);
+    EXPECT_NEAR(p.z, 1.f, 0.01f);
+    EXPECT_GT(post->transform().up().y, 0.999f) << "landed flat";
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, OffsetShapes, ::testing::Bool(), [](const auto& info) {
+    return info.param ? std::string("Compound") : std::string("Single");
+});
+
 TEST_F(Bodies, KinematicBodyFollowsItsTransformAndPushesADynamicOne) {
     Floor();
     BoxCollider* crate = Box("Crate", {0.f, 0.5f, 0.f}, glm::vec3(1.f));

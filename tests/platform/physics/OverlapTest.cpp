@@ -99,14 +99,15 @@ TEST_P(MoverKinds, BeginOnceStayWhileInsideEndOnceToBothObjects) {
         Walk(ball, 4.f, 100);
     }
 
-    EXPECT_EQ(Transitions(log),
-              (std::vector<std::string>{"Zone:Begin:Ball", "Ball:Begin:Zone", "Zone:End:Ball", "Ball:End:Zone"}));
+    EXPECT_EQ(Transitions(log), (std::vector<std::string>{"Zone:Begin:Ball", "Ball:Begin:Zone",
+                                                          "Zone:End:Ball", "Ball:End:Zone"}));
     EXPECT_GE(Count(log, "Zone:Stay:Ball"), 10u);
     EXPECT_EQ(Count(log, "Zone:Stay:Ball"), Count(log, "Ball:Stay:Zone"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, MoverKinds,
-                         ::testing::Values(Mover::Bodiless, Mover::Kinematic, Mover::Dynamic, Mover::BodilessTrigger));
+                         ::testing::Values(Mover::Bodiless, Mover::Kinematic, Mover::Dynamic,
+                                           Mover::BodilessTrigger));
 
 TEST_F(Overlaps, ZoneSwitchedOnAroundASleepingBodyReportsIt) {
     Floor()->object().SetName("Ground");
@@ -165,7 +166,8 @@ TEST_P(Leaving, EndsContactsSilentlyAndComingBackBeginsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, Leaving,
-                         ::testing::Values(Leave::DisableCollider, Leave::DeactivateObject, Leave::DestroyObject));
+                         ::testing::Values(Leave::DisableCollider, Leave::DeactivateObject,
+                                           Leave::DestroyObject));
 
 TEST_F(Overlaps, DisabledComponentGetsNoReportsWhileItsSiblingsDo) {
     BoxCollider* zone = Zone();
@@ -247,14 +249,12 @@ TEST_P(LayerMatrix, ReportsOnlyBetweenLayersThatMeet) {
     EXPECT_EQ(Count(log, "Zone:Begin:Ball"), GetParam().meets ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ProjectSettings, LayerMatrix,
-                         ::testing::Values(LayerCase{"Trigger", "Default", true},
-                                           LayerCase{"Trigger", "Character", true},
-                                           LayerCase{"Trigger", "Trigger", false},
-                                           LayerCase{"PlayerTrigger", "Default", true},
-                                           LayerCase{"PlayerTrigger", "Character", false},
-                                           LayerCase{"PlayerTrigger", "Trigger", false},
-                                           LayerCase{"Default", "UI", false}));
+INSTANTIATE_TEST_SUITE_P(
+    ProjectSettings, LayerMatrix,
+    ::testing::Values(LayerCase{"Trigger", "Default", true}, LayerCase{"Trigger", "Character", true},
+                      LayerCase{"Trigger", "Trigger", false}, LayerCase{"PlayerTrigger", "Default", true},
+                      LayerCase{"PlayerTrigger", "Character", false},
+                      LayerCase{"PlayerTrigger", "Trigger", false}, LayerCase{"Default", "UI", false}));
 
 TEST_F(Overlaps, LayerChangesTakeEffectOnTheNextStep) {
     BoxCollider* zone = Zone();
