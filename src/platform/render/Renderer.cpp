@@ -1,0 +1,384 @@
+// Start-up and the CPU half of a frame: finding what to draw and where the light's box goes. The
+// GPU passes are in RendererPasses.cpp.
+//
+// Merged copies. Mesa's software rasteriser runs an instanced draw one instance at a time through
+// its whole vertex pipeline, so 600 boxes drawn as 600 instances cost 600 small pipeline runs per
+// pass (bench/render: 3,000 meshes went from 42 to 29 ms a frame without them). Instead each shape sits in the mesh buffer many times over
+// ("copies", up to 256), every vertex tagged with its copy number, and per-mesh data lives in a
+// buffer texture of records. A draw of N meshes is one draw of N / copies instances of the merged
+// shape plus one plain draw of the remainder; the vertex shader finds its record at
+// first + instance * copies + copy. A GPU does not mind either way.
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/DirectionalLight.h"
+#include "platform/render/PrimitiveMesh.h"
+#include "platform/render/RenderError.h"
+#include "platform/render/Shaders.h"
+#include "platform/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+// Casters between the light and the shadowed region but outside it (a tall chimney beyond the view)
+// must still reach the map: the light's box reaches this much further toward the light.
+constexpr float kShadowReachBack = 60.f;
+// Copies of a shape in one merged draw; the indices are 16-bit, so fewer for larger shapes.
+constexpr int kMaxCopies = 256;
+constexpr size_t kInstanceVec4s = 6; // keep in step with Instance and the shaders
+
+glm::vec4 Row(const glm::mat4& m, int i) { return {m[0][i], m[1][i], m[2][i], m[3][i]}; }
+
+struct Frustum {
+    glm::vec4 planes[6];
+
+    explicit Frustum(const glm::mat4& vp) {
+        const glm::vec4 r0 = Row(vp, 0), r1 = Row(vp, 1), r2 = Row(vp, 2), r3 = Row(vp, 3);
+        const glm::vec4 raw[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+        for (int i = 0; i < 6; ++i) planes[i] = raw[i] / glm::length(glm::vec3(raw[i]));
+    }
+    bool Holds(const glm::vec3& centre, float radius) const {
+        for (const glm::vec4& p : planes)
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+        return true;
+    }
+};
+
+} // namespace
+
+Renderer::Renderer(const RenderSettings& settings) : _settings(settings) {
+    if (epoxy_gl_version() < 33)
+        throw RenderError("the renderer needs OpenGL 3.3; this context offers " +
+                          std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
+    _scene = GlProgram("scene", shaders::kSceneVertex, shaders::kSceneFragment);
+    _shadow = GlProgram("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+    _particle = GlProgram("particle", shaders::kParticleVertex, shaders::kParticleFragment);
+    _line = GlProgram("line", shaders::kLineVertex, shaders::kLineFragment);
+
+    _su.viewProjection = _scene.Uniform("uViewProjection");
+    _su.shadowMatrix = _scene.Uniform("uShadowMatrix");
+    _su.shadowNormalOffset = _scene.Uniform("uShadowNormalOffset");
+    _su.toLight = _scene.Uniform("uToLight");
+    _su.lightColor = _scene.Uniform("uLightColor");
+    _su.ambientSky = _scene.Uniform("uAmbientSky");
+    _su.ambientGround = _scene.Uniform("uAmbientGround");
+    _su.shadowMap = _scene.Uniform("uShadowMap");
+    _su.shadowStrength = _scene.Uniform("uShadowStrength");
+    _su.shadowTexel = _scene.Uniform("uShadowTexel");
+    _su.instances = _scene.Uniform("uInstances");
+    _sceneCopies = {_scene.Uniform("uFirst"), _scene.Uniform("uCopies")};
+    _shadowViewProjection = _shadow.Uniform("uLightViewProjection");
+    _shadowInstances = _shadow.Uniform("uInstances");
+    _shadowCopies = {_shadow.Uniform("uFirst"), _shadow.Uniform("uCopies")};
+    _particleViewProjection = _particle.Uniform("uViewProjection");
+    _particleRight = _particle.Uniform("uCameraRight");
+    _particleUp = _particle.Uniform("uCameraUp");
+    _particleData = _particle.Uniform("uParticles");
+    _particleCopies = {_particle.Uniform("uFirst"), _particle.Uniform("uCopies")};
+    _lineViewProjection = _line.Uniform("uViewProjection");
+
+    BuildMeshes();
+    BuildShadowMap();
+
+    // Particles: merged copies of a quad (corner xy, copy number), records in a buffer texture.
+    static_assert(sizeof(Particle) == 8 * sizeof(float), "a particle record is two vec4s");
+    std::vector<float> quads;
+    std::vector<uint16_t> quadIndices;
+    for (int copy = 0; copy < kMaxCopies; ++copy) {
+        for (int corner = 0; corner < 4; ++corner)
+            quads.insert(quads.end(), {(corner & 1) ? 1.f : -1.f, (corner & 2) ? 1.f : -1.f, static_cast<float>(copy)});
+        const auto b = static_cast<uint16_t>(copy * 4);
+        quadIndices.insert(quadIndices.end(), {b, uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 2), uint16_t(b + 1),
+                                               uint16_t(b + 3)});
+    }
+    _particleMesh = {6, kMaxCopies, 0, 0};
+    glGenVertexArrays(1, &_particleVao);
+    glBindVertexArray(_particleVao);
+    glGenBuffers(1, &_particleQuads);
+    glBindBuffer(GL_ARRAY_BUFFER, _particleQuads);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(float)), quads.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &_particleIbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _particleIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadIndices.size() * sizeof(uint16_t)),
+                 quadIndices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, 3 * sizeof(float), reinterpret_cast<void*>(2 * sizeof(float)));
+    _particleVbo = MakeRecordBuffer(_particleTexture);
+
+    glGenVertexArrays(1, &_lineVao);
+    glGenBuffers(1, &_lineVbo);
+    glBindVertexArray(_lineVao);
+    glBindBuffer(GL_ARRAY_BUFFER, _lineVbo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(DebugVertex), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(DebugVertex),
+                          reinterpret_cast<void*>(offsetof(DebugVertex, color)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+Renderer::~Renderer() {
+    glDeleteVertexArrays(1, &_meshVao);
+    glDeleteVertexArrays(1, &_particleVao);
+    glDeleteVertexArrays(1, &_lineVao);
+    const GLuint buffers[] = {_meshVbo, _meshIbo, _instanceVbo, _particleQuads, _particleIbo, _particleVbo, _lineVbo};
+    glDeleteBuffers(7, buffers);
+    const GLuint textures[] = {_instanceTexture, _particleTexture};
+    glDeleteTextures(2, textures);
+    glDeleteFramebuffers(1, &_shadowFbo);
+    glDeleteTextures(1, &_shadowTexture);
+}
+
+void Renderer::BuildMeshes() {
+    // Vertex: position, normal, uv, copy number.
+    std::vector<float> vertices;
+    std::vector<uint16_t> indices;
+    for (int k = 0; k < kPrimitiveCount; ++k) {
+        const MeshData mesh = BuildPrimitiveMesh(static_cast<Primitive>(k));
+        const int copies = std::min<int>(kMaxCopies, 65536 / static_cast<int>(mesh.vertices.size()));
+        _meshes[k].baseVertex = static_cast<GLint>(vertices.size() / 9);
+        _meshes[k].indexOffset = indices.size() * sizeof(uint16_t);
+        _meshes[k].indicesPerCopy = static_cast<GLsizei>(mesh.indices.size());
+        _meshes[k].copies = copies;
+        _boundingRadius[k] = PrimitiveBoundingRadius(static_cast<Primitive>(k));
+        for (int copy = 0; copy < copies; ++copy) {
+            for (const MeshVertex& v : mesh.vertices)
+                vertices.insert(vertices.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y,
+                                                 v.normal.z, v.uv.x, v.uv.y, static_cast<float>(copy)});
+            const size_t offset = static_cast<size_t>(copy) * mesh.vertices.size();
+            for (uint16_t i : mesh.indices) indices.push_back(static_cast<uint16_t>(offset + i));
+        }
+    }
+
+    glGenVertexArrays(1, &_meshVao);
+    glBindVertexArray(_meshVao);
+    glGenBuffers(1, &_meshVbo);
+    glBindBuffer(GL_ARRAY_BUFFER, _meshVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &_meshIbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _meshIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    const auto attrib = [](GLuint index, GLint size, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, 9 * sizeof(float),
+                              reinterpret_cast<void*>(offset * sizeof(float)));
+    };
+    attrib(0, 3, 0);
+    attrib(1, 3, 3);
+    attrib(2, 2, 6);
+    attrib(3, 1, 8);
+    glBindVertexArray(0);
+    _instanceVbo = MakeRecordBuffer(_instanceTexture);
+}
+
+GLuint Renderer::MakeRecordBuffer(GLuint& texture) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_TEXTURE_BUFFER, buffer);
+    glBufferData(GL_TEXTURE_BUFFER, 4096, nullptr, GL_STREAM_DRAW); // a buffer texture needs a store
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_BUFFER, texture);
+    glTexBuffer(GL_TEXTURE_BUFFER, GL_RGBA32F, buffer);
+    glBindTexture(GL_TEXTURE_BUFFER, 0);
+    glBindBuffer(GL_TEXTURE_BUFFER, 0);
+    return buffer;
+}
+
+void Renderer::BuildShadowMap() {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    _shadowSize = std::clamp(_settings.shadowMapSize, 256, std::max(256, static_cast<int>(maxSize)));
+
+    glGenTextures(1, &_shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                 nullptr);
+    // Linear filtering on a comparison texture gives a 2x2 filtered lookup for the price of one.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+    const float farDepth[] = {1.f, 1.f, 1.f, 1.f};
+    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &_shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        throw RenderError("the shadow map framebuffer is incomplete (status 0x" + std::to_string(status) + ")");
+}
+
+const DirectionalLight* Renderer::FindLight(const Scene& scene) const {
+    for (const DirectionalLight* light : DirectionalLight::Enabled())
+        if (&light->scene() == &scene) return light;
+    return nullptr;
+}
+
+Renderer::ShadowFrame Renderer::FitShadow(const CameraView& view, float aspect, const DirectionalLight& light) const {
+    ShadowFrame s;
+    s.toLight = -light.direction();
+    if (light.shadowStrength() <= 0.f || light.intensity() <= 0.f) return s;
+
+    // The part of the view that gets shadows: the frustum cut at the shadow distance. Its eight
+    // corners, seen from the light, bound the box. A bounding sphere would keep the box's size
+    // fixed while the camera turns, but it covers twice the area for a camera looking down at
+    // the yard; the game's camera mostly slides, and sizes are rounded to whole units, so the box
+    // keeps its size while it does.
+    const float n = view.nearPlane;
+    const float f = std::max(std::min(view.farPlane, _settings.shadowDistance), n + 0.01f);
+    glm::vec2 halfNear, halfFar;
+    if (view.orthographicSize > 0.f) {
+        halfNear = halfFar = glm::vec2(view.orthographicSize * aspect, view.orthographicSize);
+    } else {
+        const float tanY = std::tan(glm::radians(view.fovDegrees) / 2);
+        halfNear = glm::vec2(tanY * aspect, tanY) * n;
+        halfFar = glm::vec2(tanY * aspect, tanY) * f;
+    }
+    const glm::vec3 dir = light.direction();
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 turn = glm::lookAt(glm::vec3(0.f), dir, up);
+    const glm::mat3 toWorld = glm::mat3_cast(glm::normalize(view.rotation));
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec2 half = (i & 4) ? halfFar : halfNear;
+        const glm::vec3 local((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? f : n);
+        const glm::vec3 corner = glm::vec3(turn * glm::vec4(view.position + toWorld * local, 1.f));
+        lo = glm::min(lo, corner);
+        hi = glm::max(hi, corner);
+    }
+    const glm::vec2 halfSize = glm::ceil((glm::vec2(hi) - glm::vec2(lo)) / 2.f);
+    // Move the box in whole texels so that shadow edges do not crawl as the camera walks.
+    const glm::vec2 texel = 2.f * halfSize / static_cast<float>(_shadowSize);
+    glm::vec3 c = (lo + hi) / 2.f;
+    c.x = std::floor(c.x / texel.x) * texel.x;
+    c.y = std::floor(c.y / texel.y) * texel.y;
+    const float halfDepth = (hi.z - lo.z) / 2;
+    const float back = halfDepth + kShadowReachBack;
+    s.view = glm::translate(glm::mat4(1.f), -(c + glm::vec3(0, 0, back))) * turn;
+    s.halfSize = halfSize;
+    s.depth = back + halfDepth;
+    s.viewProjection = glm::ortho(-halfSize.x, halfSize.x, -halfSize.y, halfSize.y, 0.f, s.depth) * s.view;
+    s.active = true;
+    return s;
+}
+
+void Renderer::Gather(const Scene& scene, const glm::mat4& viewProjection, const glm::vec3& eye,
+                      const ShadowFrame& shadow) {
+    for (auto& list : _opaque) list.clear();
+    for (auto& list : _casters) list.clear();
+    _blended.clear();
+    const Frustum frustum(viewProjection);
+
+    for (const MeshRenderer* r : MeshRenderer::Visible()) {
+        if (&r->scene() != &scene) continue;
+        const glm::mat4 m = r->transform().localToWorld();
+        const int k = static_cast<int>(r->primitive());
+        if (k < 0 || k >= kPrimitiveCount) continue;
+        const glm::vec3 centre(m[3]);
+        const float scale = std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])),
+                                                glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+        const float radius = _boundingRadius[k] * scale;
+
+        Instance inst;
+        for (int i = 0; i < 3; ++i) inst.rows[i] = Row(m, i);
+        inst.color = r->color();
+        inst.stripeColor = r->texture() == MeshTexture::Stripes
+                               ? glm::vec4(glm::vec3(r->stripeColor()), r->stripeColor().a * inst.color.a)
+                               : inst.color;
+        inst.stripe = glm::vec4(r->textureOffset(), r->textureScale());
+        const bool blended = inst.color.a < 0.999f;
+
+        if (shadow.active && r->castShadows() && !blended) {
+            const glm::vec3 ls(shadow.view * glm::vec4(centre, 1.f));
+            if (std::abs(ls.x) <= shadow.halfSize.x + radius && std::abs(ls.y) <= shadow.halfSize.y + radius &&
+                -ls.z >= -radius && -ls.z <= shadow.depth + radius)
+                _casters[k].push_back(inst);
+        }
+        if (!frustum.Holds(centre, radius)) {
+            ++_stats.culled;
+            continue;
+        }
+        if (blended) {
+            const glm::vec3 d = centre - eye;
+            _blended.push_back({glm::dot(d, d), static_cast<Primitive>(k), inst});
+        } else {
+            _opaque[k].push_back(inst);
+        }
+    }
+    std::sort(_blended.begin(), _blended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+}
+
+void Renderer::Upload() {
+    _upload.clear();
+    for (int k = 0; k < kPrimitiveCount; ++k) {
+        _opaqueRange[k] = {static_cast<uint32_t>(_upload.size()), static_cast<uint32_t>(_opaque[k].size())};
+        _upload.insert(_upload.end(), _opaque[k].begin(), _opaque[k].end());
+    }
+    for (int k = 0; k < kPrimitiveCount; ++k) {
+        _casterRange[k] = {static_cast<uint32_t>(_upload.size()), static_cast<uint32_t>(_casters[k].size())};
+        _upload.insert(_upload.end(), _casters[k].begin(), _casters[k].end());
+    }
+    _blendedRuns.clear();
+    for (const Blended& b : _blended) {
+        if (_blendedRuns.empty() || _blendedRuns.back().first != b.primitive)
+            _blendedRuns.push_back({b.primitive, {static_cast<uint32_t>(_upload.size()), 0}});
+        ++_blendedRuns.back().second.count;
+        _upload.push_back(b.instance);
+    }
+    static_assert(sizeof(Instance) == kInstanceVec4s * sizeof(glm::vec4), "records are read as vec4s");
+    if (!_upload.empty())
+        Stream(GL_TEXTURE_BUFFER, _instanceVbo, _instanceCapacity, _upload.data(),
+               static_cast<GLsizeiptr>(_upload.size() * sizeof(Instance)));
+}
+
+void Renderer::Stream(GLenum target, GLuint buffer, GLsizeiptr& capacity, const void* data, GLsizeiptr bytes) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) capacity = std::max(bytes, capacity + capacity / 2);
+    // Orphaning hands the driver a fresh store while the GPU may still read last frame's.
+    glBufferData(target, capacity, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, bytes, data);
+    glBindBuffer(target, 0);
+}
+
+void Renderer::DrawCopies(const MeshRange& mesh, const CopyUniforms& u, uint32_t first, uint32_t count) {
+    if (!count) return;
+    const auto copies = static_cast<uint32_t>(mesh.copies);
+    const uint32_t full = count / copies, rest = count % copies;
+    glUniform1i(u.copies, mesh.copies);
+    if (full) {
+        glUniform1i(u.first, static_cast<GLint>(first));
+        glDrawElementsInstancedBaseVertex(GL_TRIANGLES, mesh.indicesPerCopy * mesh.copies, GL_UNSIGNED_SHORT,
+                                          reinterpret_cast<void*>(mesh.indexOffset), static_cast<GLsizei>(full),
+                                          mesh.baseVertex);
+        ++_stats.drawCalls;
+    }
+    if (rest) {
+        // Not instanced: gl_InstanceID is 0, and the first `rest` copies are the first indices.
+        glUniform1i(u.first, static_cast<GLint>(first + full * copies));
+        glDrawElementsBaseVertex(GL_TRIANGLES, mesh.indicesPerCopy * static_cast<GLsizei>(rest), GL_UNSIGNED_SHORT,
+                                 reinterpret_cast<void*>(mesh.indexOffset), mesh.baseVertex);
+        ++_stats.drawCalls;
+    }
+}
+
+} // namespace engine
