@@ -1,61 +1,64 @@
 #include "app/GameTypes.h"
 
+#include "core/CoreTypes.h"
+#include "levels/LevelsTypes.h"
+#include "platform/anim/AnimTypes.h"
+#include "platform/audio/AudioTypes.h"
+#include "platform/camera/CameraTypes.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/navigation/NavigationTypes.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/ui/UiTypes.h"
+#include "player/PlayerTypes.h"
+#include "stacks/StacksTypes.h"
 
 // CMake defines BRIND_WITH_<LIBRARY> for each game library that is part of this build.
-#if defined(BRIND_WITH_UI)
-#include "platform/ui/UiTypes.h"
+#if defined(BRIND_WITH_MONEY)
+#include "money/MoneyTypes.h"
 #endif
-#if defined(BRIND_WITH_ANIM)
-#include "platform/anim/AnimTypes.h"
+#if defined(BRIND_WITH_UNLOCKING)
+#include "unlocking/UnlockingTypes.h"
 #endif
-#if defined(BRIND_WITH_CAMERA)
-#include "platform/camera/CameraTypes.h"
+#if defined(BRIND_WITH_PRODUCTION)
+#include "production/ProductionTypes.h"
 #endif
-#if defined(BRIND_WITH_AUDIO)
-#include "platform/audio/AudioTypes.h"
+#if defined(BRIND_WITH_PRESENTATION)
+#include "presentation/PresentationTypes.h"
 #endif
-#if defined(BRIND_WITH_CORE)
-#include "core/CoreTypes.h"
-#endif
-#if defined(BRIND_WITH_STACKS)
-#include "stacks/StacksTypes.h"
-#endif
-#if defined(BRIND_WITH_PLAYER)
-#include "player/PlayerTypes.h"
-#endif
-#if defined(BRIND_WITH_LEVELS)
-#include "levels/LevelsTypes.h"
+#if defined(BRIND_WITH_AI)
+#include "ai/AiTypes.h"
 #endif
 
 namespace app {
 
 void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegistry& assets) {
-    // Engine types first: a game library that registers an engine type as a stopgap checks
-    // whether the name is taken, so the engine's own registration has to come before it.
-#if defined(BRIND_WITH_UI)
+    // Engine types first, then the game's, in the order the libraries depend on each other.
     RegisterUiTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_ANIM)
     RegisterAnimTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_CAMERA)
     RegisterCameraTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_AUDIO)
     RegisterAudioTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_CORE)
+    RegisterRenderTypes(components, assets);
+    RegisterPhysicsTypes(components, assets);
+    RegisterNavigationTypes(components, assets);
     RegisterCoreTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_STACKS)
     RegisterStacksTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_PLAYER)
     RegisterPlayerTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_LEVELS)
     RegisterLevelsTypes(components, assets);
+#if defined(BRIND_WITH_MONEY)
+    RegisterMoneyTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_UNLOCKING)
+    RegisterUnlockingTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_PRODUCTION)
+    RegisterProductionTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_PRESENTATION)
+    RegisterPresentationTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_AI)
+    RegisterAiTypes(components, assets);
 #endif
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/base/Errors.h"
+#include "platform/data/Fields.h"
 #include "platform/events/Event.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -36,6 +37,8 @@ public:
     // The layer this volume's object is put on at wake; the layer collision matrix decides who
     // reaches it.
     virtual std::string Layer() const { return "Trigger"; }
+
+    void Reflect(engine::Fields& f) { f("_disableStayCallback", _disableStayCallback); }
 
     void Enable() {
         if (_collider) _collider->SetEnabled(true);

@@ -3,7 +3,7 @@
 #include "platform/data/Fields.h"
 
 void StackPresenterTrigger::Reflect(engine::Fields& f) {
-    f("_disableStayCallback", _disableStayCallback);
+    Trigger<StackPresenter>::Reflect(f);
     f("_enableDelay", _enableDelay);
 }
 

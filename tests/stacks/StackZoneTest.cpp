@@ -48,11 +48,7 @@ struct FakeJoystick : engine::Component, IJoystickTapSource {
 
 class StackZoneTest : public StackFixture {
 protected:
-    StackZoneTest() {
-        engine::PhysicsLayers::LoadFile(std::string(BRIND_SOURCE_DIR) + "/data/levels/ProjectSettings.json");
-        world.Own(std::make_unique<engine::PhysicsWorld>(world.scene()));
-    }
-    ~StackZoneTest() override { engine::PhysicsLayers::Reset(); }
+    StackZoneTest() { world.physics(); }
 
     template <class Zone> Zone* MakeZone(float enableDelay = 0.f) {
         engine::SceneObject* o = world.Make("Zone");

@@ -1,5 +1,7 @@
 #include "platform/navigation/NavAgent.h"
 
+#include "platform/data/Fields.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -177,4 +179,16 @@ void NavAgent::OnDestroy() {
     if (_world) _world->Unregister(*this);
 }
 
+} // namespace engine
+
+namespace engine {
+void NavAgent::Reflect(Fields& f) {
+    f("_speed", _speed);
+    f("_angularSpeed", _angularSpeed);
+    f("_acceleration", _acceleration);
+    f("_stoppingDistance", _stoppingDistance);
+    f("_radius", _radius);
+    f("_height", _height);
+    f("_avoidancePriority", _avoidancePriority);
+}
 } // namespace engine

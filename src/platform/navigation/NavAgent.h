@@ -25,6 +25,7 @@ struct dtCrowdAgent;
 
 namespace engine {
 
+class Fields;
 class NavigationWorld;
 
 enum class NavPathStatus : uint8_t {
@@ -80,6 +81,7 @@ public:
 
     ~NavAgent() override;
     void OnEnable() override;
+    void Reflect(Fields& f);
     void OnDisable() override;
     void OnDestroy() override;
 

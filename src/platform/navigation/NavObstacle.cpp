@@ -1,5 +1,7 @@
 #include "platform/navigation/NavObstacle.h"
 
+#include "platform/data/Fields.h"
+
 #include "platform/navigation/NavigationWorld.h"
 
 namespace engine {
@@ -50,4 +52,15 @@ void NavObstacle::OnDestroy() {
     if (_world) _world->Unregister(*this);
 }
 
+} // namespace engine
+
+namespace engine {
+void NavObstacle::Reflect(Fields& f) {
+    f("_shape", _shape);
+    f("_center", _center);
+    f("_size", _size);
+    f("_radius", _radius);
+    f("_height", _height);
+    f("_moveThreshold", _moveThreshold);
+}
 } // namespace engine

@@ -8,15 +8,17 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/data/EnumNames.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 
+class Fields;
 class NavigationWorld;
 
 class NavObstacle : public Component {
 public:
-    enum class Shape : uint8_t { Box, Cylinder };
+    enum class Shape : int32_t { Box, Cylinder };
 
     Shape shape() const { return _shape; }
     void SetShape(Shape shape);
@@ -40,6 +42,7 @@ public:
 
     ~NavObstacle() override;
     void OnEnable() override;
+    void Reflect(Fields& f);
     void OnDisable() override;
     void OnDestroy() override;
 
@@ -63,3 +66,8 @@ private:
 };
 
 } // namespace engine
+
+template <> struct engine::EnumNames<engine::NavObstacle::Shape> {
+    static constexpr engine::EnumEntry entries[] = {{"Box", engine::NavObstacle::Shape::Box},
+                                                    {"Cylinder", engine::NavObstacle::Shape::Cylinder}};
+};

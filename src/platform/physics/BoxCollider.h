@@ -1,6 +1,7 @@
 #pragma once
 // An oriented box: `size` is the full edge length along each local axis, around `center`.
 
+#include "platform/data/Fields.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace engine {
 class BoxCollider : public Collider {
 public:
     const glm::vec3& size() const { return _size; }
+    void Reflect(Fields& f) {
+        Collider::Reflect(f);
+        f("_size", _size);
+    }
     void SetSize(const glm::vec3& size) {
         _size = size;
         ShapeChanged();

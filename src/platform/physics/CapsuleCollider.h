@@ -4,6 +4,7 @@
 // the height follows the axis' scale and the radius the larger of the other two.
 
 #include "platform/base/Errors.h"
+#include "platform/data/Fields.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {
@@ -11,6 +12,12 @@ namespace engine {
 class CapsuleCollider : public Collider {
 public:
     float radius() const { return _radius; }
+    void Reflect(Fields& f) {
+        Collider::Reflect(f);
+        f("_radius", _radius);
+        f("_height", _height);
+        f("_direction", _direction);
+    }
     void SetRadius(float radius) {
         _radius = radius;
         ShapeChanged();

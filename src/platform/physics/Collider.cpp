@@ -1,5 +1,7 @@
 #include "platform/physics/Collider.h"
 
+#include "platform/data/Fields.h"
+
 #include "platform/physics/BulletProxies.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -40,4 +42,11 @@ void Collider::OnDestroy() {
     if (_world) _world->Unregister(*this);
 }
 
+} // namespace engine
+
+namespace engine {
+void Collider::Reflect(Fields& f) {
+    f("_center", _center);
+    f("_isTrigger", _isTrigger);
+}
 } // namespace engine

@@ -20,6 +20,7 @@
 
 namespace engine {
 
+class Fields;
 class OverlapTracker;
 class PhysicsWorld;
 class RigidBody;
@@ -60,6 +61,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    void Reflect(Fields& f);
 
 protected:
     // Dimension setters call this so the simulation rebuilds the shape on the next step.

@@ -1,5 +1,7 @@
 #include "platform/physics/RigidBody.h"
 
+#include "platform/data/Fields.h"
+
 #include <algorithm>
 
 #include "platform/physics/BulletProxies.h"
@@ -105,4 +107,15 @@ void RigidBody::OnDestroy() {
     if (_world) _world->Unregister(*this);
 }
 
+} // namespace engine
+
+namespace engine {
+void RigidBody::Reflect(Fields& f) {
+    f("_mass", _mass);
+    f("_isKinematic", _kinematic);
+    f("_useGravity", _useGravity);
+    f("_freezeRotationX", _freeze[0]);
+    f("_freezeRotationY", _freeze[1]);
+    f("_freezeRotationZ", _freeze[2]);
+}
 } // namespace engine

@@ -23,6 +23,7 @@
 namespace engine {
 
 class Collider;
+class Fields;
 class PhysicsWorld;
 struct BodyProxy;
 
@@ -72,6 +73,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    void Reflect(Fields& f);
 
 private:
     friend class PhysicsWorld;

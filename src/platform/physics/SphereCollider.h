@@ -1,6 +1,7 @@
 #pragma once
 // A sphere around `center`. Under non-uniform scale the radius follows the largest scale axis.
 
+#include "platform/data/Fields.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace engine {
 class SphereCollider : public Collider {
 public:
     float radius() const { return _radius; }
+    void Reflect(Fields& f) {
+        Collider::Reflect(f);
+        f("_radius", _radius);
+    }
     void SetRadius(float radius) {
         _radius = radius;
         ShapeChanged();

@@ -3,6 +3,10 @@
 #include <cmath>
 
 #include "platform/base/Errors.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/services/Random.h"
 
 namespace engine::testing {
@@ -29,6 +33,27 @@ TestWorld::~TestWorld() {
     errors::TakePendingFailures();
     errors::SetStrict(_wasStrict);
     if (KeyValueStore::Current() == _store.get()) KeyValueStore::SetCurrent(nullptr);
+}
+
+PhysicsWorld& TestWorld::physics() {
+    if (!_physics) {
+        PhysicsLayers::LoadFile(std::string(BRIND_SOURCE_DIR) + "/data/levels/ProjectSettings.json");
+        _physics = &Own(std::make_unique<PhysicsWorld>(scene()));
+    }
+    return *_physics;
+}
+
+NavigationWorld& TestWorld::navigation() {
+    if (!_navigation) {
+        physics(); // agents and obstacles read colliders
+        _navigation = &Own(std::make_unique<NavigationWorld>(scene()));
+    }
+    return *_navigation;
+}
+
+Input& TestWorld::input() {
+    if (!_input) _input = &Input::Install(*this);
+    return *_input;
 }
 
 void TestWorld::RunFor(float seconds, float dt) {

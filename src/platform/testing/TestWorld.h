@@ -9,6 +9,12 @@
 #include "platform/store/MemoryStore.h"
 #include "platform/world/World.h"
 
+namespace engine {
+class Input;
+class NavigationWorld;
+class PhysicsWorld;
+} // namespace engine
+
 namespace engine::testing {
 
 class TestWorld : public World {
@@ -19,6 +25,12 @@ public:
     ~TestWorld() override;
 
     MemoryStore& store() { return *_store; }
+
+    // The subsystems most game tests need, made (and made current) on first use, so that tests
+    // that wire their own keep working. Physics loads the project's layer settings first.
+    PhysicsWorld& physics();
+    NavigationWorld& navigation();
+    Input& input();
 
     // One frame of `dt` seconds (1/60 by default).
     void Step(float dt = kFrame) { World::Step(dt); }
@@ -35,6 +47,9 @@ public:
 
 private:
     std::unique_ptr<MemoryStore> _store;
+    PhysicsWorld* _physics = nullptr;
+    NavigationWorld* _navigation = nullptr;
+    Input* _input = nullptr;
     bool _wasStrict;
 };
 
