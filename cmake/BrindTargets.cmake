@@ -36,7 +36,8 @@ function(brind_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE ${BRIND_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark)
+  # Every benchmark counts heap allocations (bench/common).
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} brind_bench_alloc benchmark::benchmark)
 endfunction()
 
 # brind_subdirs(a b c): add the listed subfolders that exist, so a folder joins the build as soon as

@@ -3,31 +3,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
+
 
 #include "platform/scene/Scene.h"
 #include "platform/world/World.h"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
 
-// Counting replacements of the global allocation functions; malloc/free underneath on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -62,9 +44,9 @@ void BM_SteadyFrame(benchmark::State& state) {
     }
     for (int i = 0; i < 3; ++i) world.Step(1.f / 60.f); // starts, first waits
 
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = bench::Allocations();
     for (auto _ : state) world.Step(1.f / 60.f);
-    const uint64_t allocations = g_allocations.load() - before;
+    const uint64_t allocations = bench::Allocations() - before;
 
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

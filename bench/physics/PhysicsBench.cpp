@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <DetourAlloc.h>
 #include <LinearMath/btAlignedAllocator.h>
 #include <RecastAlloc.h>
@@ -32,7 +34,6 @@
 #include "platform/world/World.h"
 
 namespace {
-std::atomic<uint64_t> g_allocations{0};
 std::atomic<uint64_t> g_libraryAllocations{0};
 
 void* LibraryAlloc(size_t size) {
@@ -50,30 +51,6 @@ void LibraryFree(void* p) {
 }
 } // namespace
 
-// Counting replacements of the global allocation functions; malloc/free underneath on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -175,7 +152,7 @@ void BM_YardFrame(benchmark::State& state) {
         world.Step(0.02f);
 
     double bullet = 0, detour = 0, ours = 0;
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = bench::Allocations();
     const uint64_t libraryBefore = g_libraryAllocations.load();
     for (auto _ : state) {
         world.Step(0.02f);
@@ -187,7 +164,7 @@ void BM_YardFrame(benchmark::State& state) {
                 n.followSeconds;
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - before) / frames;
     state.counters["lib_allocs_per_frame"] =
         static_cast<double>(g_libraryAllocations.load() - libraryBefore) / frames;
     state.counters["bullet_us"] = bullet / frames * 1e6;

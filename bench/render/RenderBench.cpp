@@ -9,11 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
+
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "platform/render/CameraView.h"
@@ -23,24 +23,7 @@
 #include "platform/render/Window.h"
 #include "platform/world/World.h"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
 
-// Counting replacements of the global allocation functions; malloc/free underneath on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -155,7 +138,7 @@ void BM_Frame(benchmark::State& state) {
         };
         for (int i = 0; i < 10; ++i) frame(); // buffers reach their steady size
 
-        const uint64_t allocationsBefore = g_allocations.load();
+        const uint64_t allocationsBefore = bench::Allocations();
         for (auto _ : state) {
             const auto [t0, t1] = frame();
             // Swap returns once llvmpipe has finished the frame, so this is the whole frame.
@@ -163,7 +146,7 @@ void BM_Frame(benchmark::State& state) {
             frameMs.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
             drawMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         }
-        const uint64_t allocations = g_allocations.load() - allocationsBefore;
+        const uint64_t allocations = bench::Allocations() - allocationsBefore;
 
         state.counters["meshes"] = yard.meshes;
         state.counters["drawn"] = renderer.stats().meshes;

@@ -4,9 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "AllocationCounter.h"
+
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsLayers.h"
@@ -21,24 +20,7 @@
 #include "stacks/Stackable.h"
 #include "stacks/StackableTypes.h"
 
-namespace {
-std::atomic<uint64_t> g_allocations{0};
-}
 
-// Counting replacements of the global allocation functions; malloc/free underneath on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -96,10 +78,10 @@ struct Scene100 {
 void Measure(benchmark::State& state, float flight, float settle) {
     Scene100 scene(flight);
     for (float t = 0; t < settle; t += 1.f / 60.f) scene.world.Step(1.f / 60.f);
-    const uint64_t before = g_allocations.load();
+    const uint64_t before = bench::Allocations();
     for (auto _ : state) scene.world.Step(1.f / 60.f);
     state.counters["allocs_per_frame"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations()));
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(state.iterations()));
     state.counters["tweens"] = static_cast<double>(scene.world.tweens().ActiveCount());
 }
 
