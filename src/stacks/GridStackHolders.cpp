@@ -90,19 +90,22 @@ void TransformListStackHolder::SetPlacePoints(std::vector<engine::SceneObject*> 
     _placePoints.assign(points.begin(), points.end());
 }
 
-glm::vec3 TransformListStackHolder::CalculateAddEndPosition(engine::Transform&, engine::Transform& item) {
-    _lastPlace = nullptr;
+engine::SceneObject* TransformListStackHolder::FindFreePlace() const {
     for (const auto& point : _placePoints) {
         engine::SceneObject* place = point.Get();
         if (!place) continue;
         const bool taken = std::any_of(_placedObjects.begin(), _placedObjects.end(),
                                        [place](const auto& entry) { return entry.first == place; });
-        if (taken) continue;
-        _placedObjects.emplace_back(place, &item);
-        _lastPlace = place;
-        return place->transform().localPosition();
+        if (!taken) return place;
     }
-    return glm::vec3(0.f);
+    return nullptr;
+}
+
+glm::vec3 TransformListStackHolder::CalculateAddEndPosition(engine::Transform&, engine::Transform& item) {
+    _lastPlace = FindFreePlace();
+    if (!_lastPlace) return glm::vec3(0.f);
+    _placedObjects.emplace_back(_lastPlace, &item);
+    return _lastPlace->transform().localPosition();
 }
 
 glm::vec3 TransformListStackHolder::CalculateEndRotation(engine::Transform&, engine::Transform&) {

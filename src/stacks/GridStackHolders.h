@@ -68,6 +68,8 @@ protected:
 class TransformListStackHolder : public StackView {
 public:
     void SetPlacePoints(std::vector<engine::SceneObject*> points);
+    // The first place no item holds, or nullptr when all are taken.
+    engine::SceneObject* FindFreePlace() const;
     void Reflect(engine::Fields& f);
 
 protected:

@@ -90,7 +90,9 @@ void TimerStackInteractableZone::Exited(StackPresenter*) {
 void TimerStackInteractableZone::OnTimerCompleted() {
     StackPresenter* stack = EnteredStack.Get();
     if (!stack) return;
-    InteractAction(stack);
+    // Asked again: during the countdown the stack may have changed (a character standing in two
+    // zones at once), and acting on a step that is no longer possible would throw and stall the zone.
+    if (CanInteract(stack)) InteractAction(stack);
     StartWhenPossible();
 }
 

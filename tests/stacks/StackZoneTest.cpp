@@ -119,6 +119,18 @@ TEST_F(StackZoneTest, AnImpossibleStepStartsCountingWhenItBecomesPossible) {
     EXPECT_GE(zone->steps[0].second - from, 5u); // 0.1 s of counting after the wait saw it
 }
 
+TEST_F(StackZoneTest, AStepThatBecameImpossibleDuringTheCountdownWaitsInsteadOfActing) {
+    auto* zone = MakeZone<CountingZone>();
+    Character("Ann", {0, 0, 0});
+    Frames(2); // counting
+    zone->possible = false; // e.g. another zone filled the stack meanwhile
+    Frames(10);
+    EXPECT_TRUE(zone->steps.empty());
+    zone->possible = true;
+    Frames(8);
+    EXPECT_EQ(zone->steps.size(), 1u);
+}
+
 TEST_F(StackZoneTest, AStepTimeOfZeroStepsOncePerFrameAndTheTimeIsReadAtEachStart) {
     auto* zone = MakeZone<CountingZone>();
     zone->stepTime = 0.f;
