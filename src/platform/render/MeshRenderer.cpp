@@ -13,6 +13,8 @@ MeshRenderer::~MeshRenderer() {
     Unlist();
 }
 
+void MeshRenderer::OnWake() { _material = GetComponent<Material>(); }
+
 void MeshRenderer::OnEnable() {
     if (_listIndex != kNotListed) return;
     _listIndex = s_visible.size();

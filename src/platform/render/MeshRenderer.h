@@ -28,7 +28,9 @@
 #include <glm/glm.hpp>
 
 #include "platform/data/EnumNames.h"
+#include "platform/anim/Material.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
 
 namespace engine {
 
@@ -56,8 +58,9 @@ public:
     void SetTexture(MeshTexture texture) { _texture = texture; }
     const glm::vec4& stripeColor() const { return _stripeColor; }
     void SetStripeColor(const glm::vec4& color) { _stripeColor = color; }
-    // Added to the texture coordinates; belts scroll it every frame.
-    const glm::vec2& textureOffset() const { return _textureOffset; }
+    // Added to the texture coordinates. A Material on the same object adds its main texture offset,
+    // which is what belts scroll every frame.
+    glm::vec2 textureOffset() const { return _material ? _textureOffset + _material->mainTextureOffset() : _textureOffset; }
     void SetTextureOffset(const glm::vec2& offset) { _textureOffset = offset; }
     // Band pairs per unit of u and v (see above).
     const glm::vec2& textureScale() const { return _textureScale; }
@@ -77,6 +80,7 @@ public:
     // Renderers that are enabled on active objects, of every live scene, in no particular order.
     static const std::vector<MeshRenderer*>& Visible() { return s_visible; }
 
+    void OnWake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -95,6 +99,7 @@ private:
     glm::vec2 _textureOffset{0.f};
     glm::vec2 _textureScale{0.f, 4.f};
     size_t _listIndex = kNotListed;
+    Ref<Material> _material; // found at wake
 };
 
 // Level data names shapes and textures ("Box", "Stripes"). Files written against a standard engine
