@@ -78,8 +78,10 @@ private:
     fs::path _temp;
 };
 
+// The real boot data with a small stand-in level: booting is tested here, the level's own content
+// in tests/e2e.
 TEST_F(LevelBoot, FirstStartLoadsTheFirstLevelWithTheLoadingCaptionAndStoresItOnceLoaded) {
-    Boot();
+    Boot(DataWithLevelOf(2));
     world.Step(); // LevelSave starts
     LevelLoadingScreen* screen = Screen();
     ASSERT_NE(screen, nullptr);
@@ -94,8 +96,8 @@ TEST_F(LevelBoot, FirstStartLoadsTheFirstLevelWithTheLoadingCaptionAndStoresItOn
 
     EXPECT_EQ(loaded, std::vector<Level>{Level::MarrowbyBar});
     EXPECT_EQ(world.store().GetInt(kKey, -1), 0);
-    EXPECT_NE(world.scene().Find("Floor"), nullptr);
-    EXPECT_NE(world.scene().Find("PlayerSpawn"), nullptr);
+    EXPECT_NE(world.scene().Find("Object0"), nullptr);
+    EXPECT_NE(world.scene().Find("Object1"), nullptr);
     EXPECT_NE(world.scene().Find("LevelSave"), nullptr) << "the boot object survives the change";
     EXPECT_EQ(world.scene().Find("LoadingSceneScreen"), nullptr);
 }
@@ -143,7 +145,7 @@ TEST_F(LevelBoot, AScreenLoadsOnlyOnce) {
 TEST_F(LevelBoot, ADamagedStoredLevelLoadsTheFirstAndSaysSoOnce) {
     world.store().SetInt(kKey, 7);
     ::testing::internal::CaptureStderr();
-    Boot();
+    Boot(DataWithLevelOf(2));
     const bool up = world.RunUntil([&] { return LevelIsUp(); });
     const std::string err = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(up);

@@ -1,0 +1,187 @@
+// What zones reveal: stations that grow in, map areas in turn, camera shots, objects that wait.
+#include "UnlockingFixture.h"
+
+#include <fstream>
+
+#include "core/ReferenceObjectList.h"
+#include "platform/anim/ParticleEffect.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/data/ComponentRegistry.h"
+#include "unlocking/MapZoneCamera.h"
+#include "unlocking/OnBuyZoneUnlockActivator.h"
+#include "unlocking/UnlockableMapZoneList.h"
+#include "unlocking/UnlockableReference.h"
+
+using unlocktest::UnlockingSession;
+using unlocktest::Zone;
+
+namespace {
+
+// A station as far as lists of stations care.
+class Workbench : public engine::Component {};
+
+class Workbenches : public ReferenceObjectList<Workbench> {
+public:
+    std::vector<std::pair<Workbench*, bool>> recorded;
+
+protected:
+    void AfterUnlocked(Workbench* bench, bool onLoad, const std::string&) override {
+        recorded.emplace_back(bench, onLoad);
+    }
+};
+
+class Content : public UnlockingSession {
+protected:
+    Content() {
+        // A small data folder of its own for the station and its effect.
+        std::filesystem::create_directories(dir / "data/templates");
+        std::ofstream(dir / "data/templates/Workbench.json")
+            << R"({"name": "Workbench", "position": [0, 0, 2], "scale": [2, 1, 2],
+                   "components": [{"type": "Workbench"}]})";
+        std::ofstream(dir / "data/templates/Sparkle.json")
+            << R"({"name": "Sparkle", "rotation": [0, 90, 0], "components": [{"type": "ParticleEffect"}]})";
+        stationData = std::make_unique<engine::Resources>(dir / "data");
+        stationData->components().Register<Workbench>("Workbench");
+        RegisterAnimTypes(stationData->components(), stationData->assets());
+    }
+    ~Content() override { End(); }
+
+    std::unique_ptr<engine::Resources> stationData;
+};
+
+TEST_F(Content, AStationBoughtGrowsInWithItsEffectAndRestoredItGrowsWithout) {
+    auto* zoneObject = world->Make("Zone");
+    zoneObject->transform().SetPosition({5.f, 0.f, 0.f});
+    zoneObject->HoldActivation();
+    auto* reference = zoneObject->AddComponent<UnlockableReference>();
+    reference->Configure(stationData->LoadTemplate<engine::Component>("Workbench"),
+                         stationData->LoadTemplate<engine::ParticleEffect>("Sparkle"));
+    auto* list = zoneObject->AddComponent<Workbenches>();
+    list->SetUnlockReference(reference);
+    zoneObject->ReleaseActivation();
+    Frames(1);
+
+    for (const bool onLoad : {false, true}) {
+        engine::SceneObject* station = reference->Unlock(zoneObject, onLoad, "Bench");
+        EXPECT_EQ(station->parent(), zoneObject);
+        EXPECT_EQ(station->transform().localScale(), glm::vec3(0.f));
+        Seconds(0.5f);
+        EXPECT_GT(station->transform().localScale().x, 0.f);
+        EXPECT_LT(station->transform().localScale().x, 2.f);
+        Seconds(0.6f);
+        EXPECT_EQ(station->transform().localScale(), glm::vec3(2.f, 1.f, 2.f)); // the template's own
+
+        // One effect in all: the purchase's, one unit above the station, turned as its template.
+        const auto effects = world->scene().FindAll<engine::ParticleEffect>();
+        ASSERT_EQ(effects.size(), 1u) << "onLoad " << onLoad;
+        if (onLoad) continue;
+        const glm::vec3 above = station->transform().position() + glm::vec3(0.f, 1.f, 0.f);
+        EXPECT_LT(glm::distance(effects[0]->transform().position(), above), 1e-4f);
+        EXPECT_NEAR(effects[0]->transform().eulerAngles().y, 90.f, 0.01f);
+        EXPECT_EQ(effects[0]->playCount(), 1);
+    }
+    ASSERT_EQ(list->Count(), 2);
+    EXPECT_EQ(list->recorded[0].second, false);
+    EXPECT_EQ(list->recorded[1].second, true);
+    EXPECT_EQ(list->recorded[1].first->object().parent(), zoneObject);
+}
+
+TEST_F(Content, AMapListRevealsItsAreasThreeSecondsApartOrOnThreeFramesWhenRestored) {
+    for (const bool onLoad : {false, true}) {
+        std::vector<engine::SceneObject*> roots;
+        std::vector<UnlockableMapZone*> zones;
+        for (int i = 0; i < 3; ++i) {
+            auto* root = world->Make("Area" + std::to_string(i));
+            root->SetActive(false);
+            roots.push_back(root);
+            auto* zone = world->Make("AreaZone" + std::to_string(i))->AddComponent<UnlockableMapZone>();
+            zone->Configure(root);
+            zones.push_back(zone);
+        }
+        auto* list = world->Make("Map")->AddComponent<UnlockableMapZoneList>();
+        list->Configure(zones);
+        Frames(1);
+        auto shown = [&] {
+            int n = 0;
+            for (auto* r : roots) n += r->activeSelf() ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(list->Unlock(&list->object(), onLoad, "Map"), &list->object());
+        EXPECT_EQ(shown(), 1);
+        if (onLoad) {
+            Frames(1);
+            EXPECT_EQ(shown(), 2);
+            Frames(1);
+            EXPECT_EQ(shown(), 3);
+        } else {
+            Seconds(2.9f);
+            EXPECT_EQ(shown(), 1);
+            Seconds(0.2f);
+            EXPECT_EQ(shown(), 2);
+            Seconds(2.8f);
+            EXPECT_EQ(shown(), 2);
+            Seconds(0.2f);
+            EXPECT_EQ(shown(), 3);
+        }
+        Seconds(1.1f);
+        for (auto* r : roots) EXPECT_EQ(r->transform().localScale(), glm::vec3(1.f)) << "onLoad " << onLoad;
+    }
+}
+
+TEST_F(Content, AnAreaBoughtNowIsPresentedByItsShotsInTurnSkippingEmptyOnes) {
+    auto shot = [this](const char* name) {
+        auto* camera = world->Make(name)->AddComponent<engine::VirtualCamera>();
+        camera->SetPriority(0);
+        return camera;
+    };
+    engine::VirtualCamera* first = shot("First");
+    engine::VirtualCamera* third = shot("Third");
+    auto* areaObject = world->Make("AreaZone");
+    areaObject->HoldActivation();
+    auto* cameras = areaObject->AddComponent<MapZoneCamera>();
+    cameras->SetCameras({first, nullptr, third});
+    auto* area = areaObject->AddComponent<UnlockableMapZone>();
+    area->Configure(world->Make("Area"));
+    areaObject->ReleaseActivation();
+    Frames(1);
+
+    area->Unlock(nullptr, true, "Area"); // restored: no show
+    Frames(2);
+    EXPECT_EQ(first->priority(), 0);
+
+    area->Unlock(nullptr, false, "Area");
+    EXPECT_EQ(first->priority(), 100);
+    Seconds(2.9f);
+    EXPECT_EQ(first->priority(), 100);
+    EXPECT_EQ(third->priority(), 0);
+    Seconds(0.2f);
+    EXPECT_EQ(first->priority(), 0);
+    EXPECT_EQ(third->priority(), 100);
+    Seconds(3.f);
+    EXPECT_EQ(third->priority(), 0);
+}
+
+TEST_F(Content, AnObjectWaitingForItsZoneAppearsWhenPaidAndAgainWhenRestored) {
+    for (int session = 0; session < 2; ++session) {
+        auto player = MakeWalkingPlayer(session == 0 ? 5 : 0);
+        Zone zone = MakeZone("Sign", 1, glm::vec3(0.f));
+        auto* sign = world->Make("Sign");
+        sign->HoldActivation();
+        sign->AddComponent<OnBuyZoneUnlockActivator>()->SetBuyZone(zone.presenter);
+        sign->ReleaseActivation();
+        EXPECT_FALSE(sign->activeSelf());
+        if (session == 0) {
+            Frames(1);
+            player.MoveTo(zone.position());
+            Seconds(0.7f);
+            EXPECT_FALSE(sign->activeSelf());
+            Seconds(0.2f);
+        } else {
+            Frames(1);
+        }
+        EXPECT_TRUE(sign->activeSelf()) << "session " << session;
+        Restart();
+    }
+}
+
+} // namespace
