@@ -1,8 +1,9 @@
-// brindleyard: boots the game. Until the window lands, every run uses the headless frame loop.
+// brindleyard: the game. With no arguments it opens the window and plays on the default save file;
+// `--help` lists the options, docs/app.md explains the frame, the loops and the developer panel.
 //
-// Boot: data/levels/Boot.json is loaded at once; its LevelSave asks the level loader for the level
-// stored last, whose scene then loads asynchronously behind the loading screen. Data that cannot
-// load ends the run with exit status 2 and the reason on stderr.
+// Exit status: 0 after a clean run, 1 for a bad command line, 2 when the game's data (the boot
+// scene, the loading screen, the level) or the save file cannot load - the reason is on stderr -
+// and 3 when there is no display for the window.
 
 #include <cstdio>
 #include <exception>
@@ -12,20 +13,20 @@
 #include <string>
 #include <system_error>
 
-#include "app/GameTypes.h"
+#include "app/Game.h"
+#include "app/HeadlessLoop.h"
 #include "app/Options.h"
-#include "core/Singleton.h"
+#include "app/StopSignal.h"
+#include "app/WindowLoop.h"
 #include "platform/data/Resources.h"
-#include "platform/data/SceneLoader.h"
+#include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/Random.h"
 #include "platform/store/SqliteStore.h"
-#include "platform/world/World.h"
-#if defined(BRIND_WITH_LEVELS)
-#include "levels/LevelLoader.h"
-#include "levels/LevelLoadingScreen.h"
-#endif
 
 namespace {
+
+constexpr int kDataFailure = 2;
+constexpr const char* kInMemory = ":memory:";
 
 bool ConfirmReset(const std::string& path) {
     std::printf("Clear the save file %s? Everything bought and earned will be lost. [y/N] ", path.c_str());
@@ -43,13 +44,29 @@ std::filesystem::path DataRoot(const char* argv0) {
     return engine::Resources::FindRoot(exe.parent_path(), BRIND_DATA_DIR);
 }
 
-constexpr int kDataFailure = 2;
+int RunHeadlessGame(const app::Options& options, const app::GameSettings& settings, engine::KeyValueStore& store) {
+    app::Game game(settings, store);
+    if (!game.Boot()) {
+        std::fprintf(stderr, "brindleyard: the game cannot start: %s\n", game.failure().c_str());
+        return kDataFailure;
+    }
+    const app::RunResult run = app::RunHeadless(game, options);
+    if (game.failed()) {
+        // The loader has written the details on stderr already.
+        std::fprintf(stderr, "brindleyard: the level could not load: %s\n", game.failure().c_str());
+        return kDataFailure;
+    }
+    std::printf("brindleyard: ran %lld frames (%.2f s of game time) in %s\n", run.frames, run.gameSeconds,
+                game.scene().name().c_str());
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
+    app::InstallStopSignals();
 
     const std::string savePath = options.savePath.empty() ? engine::DefaultSavePath() : options.savePath;
     std::unique_ptr<engine::SqliteStore> store;
@@ -57,7 +74,7 @@ int main(int argc, char** argv) {
         store = std::make_unique<engine::SqliteStore>(savePath);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "brindleyard: cannot open the save file: %s\n", e.what());
-        return 2;
+        return kDataFailure;
     }
     if (options.reset) {
         if (!options.yes && !ConfirmReset(savePath)) {
@@ -67,53 +84,26 @@ int main(int argc, char** argv) {
         store->DeleteAll();
         store->Flush();
     }
-    engine::KeyValueStore::SetCurrent(store.get());
     if (options.seed) engine::Random::Shared().Seed(*options.seed);
 
-    if (!options.headless) std::fprintf(stderr, "brindleyard: no window yet; running the headless frame loop\n");
-    if (!options.headless && !options.frames && !options.seconds) options.seconds = 10.0;
+    app::GameSettings settings;
+    settings.dataRoot = options.dataDir.empty() ? DataRoot(argv[0]) : std::filesystem::path(options.dataDir);
+    settings.sound = !options.headless;
+    settings.timeScale = options.timeScale;
+    if (savePath != kInMemory) settings.analyticsFile = engine::JsonLinesAnalytics::BesideSaveFile(savePath);
 
-    // Before the world: its components point at the assets the resources own.
-    engine::Resources resources(DataRoot(argv[0]));
-    app::RegisterGameTypes(resources.components(), resources.assets());
-
-    engine::World world;
-    world.clock().SetTimeScale(options.timeScale);
-    auto& scenes = world.Own(std::make_unique<engine::SceneLoader>(world.scene(), resources));
-    bool levelFailed = false;
-    scenes.LoadFailed.Subscribe([&](const engine::SceneLoadOperation&) { levelFailed = true; });
+    int status = 0;
     try {
-#if defined(BRIND_WITH_LEVELS)
-        // The boot path names the loading screen only from a hook, where a failure would merely be
-        // reported; checking it here makes bad screen data stop the game like any other bad data.
-        resources.LoadTemplate<LevelLoadingScreen>(LevelLoader::ScreenTemplatePath);
-#endif
-        scenes.LoadScene("Boot");
+        status = options.headless ? RunHeadlessGame(options, settings, *store)
+                                  : app::RunWindowed(options, settings, *store);
     } catch (const engine::DataError& e) {
         std::fprintf(stderr, "brindleyard: the game cannot start: %s\n", e.what());
-        Singleton<>::SetQuitting(true);
-        world.Shutdown();
-        return kDataFailure;
+        status = kDataFailure;
+    } catch (const std::exception& e) {
+        // The project settings (layers) are read before anything else and fail this way.
+        std::fprintf(stderr, "brindleyard: the game cannot start: %s\n", e.what());
+        status = kDataFailure;
     }
-
-    int64_t frame = 0;
-    while (!levelFailed) {
-        if (options.frames && frame >= *options.frames) break;
-        if (options.seconds && world.clock().time() >= *options.seconds) break;
-        world.Step(options.dt);
-        store->Flush();
-        ++frame;
-    }
-    const std::string sceneName = world.scene().name();
-    Singleton<>::SetQuitting(true);
-    world.Shutdown();
     store->Flush();
-    if (levelFailed) {
-        // The loader has written why on stderr.
-        std::fprintf(stderr, "brindleyard: the level could not load\n");
-        return kDataFailure;
-    }
-    std::printf("brindleyard: ran %lld frames (%.2f s of game time) in %s\n", static_cast<long long>(frame),
-                world.clock().time(), sceneName.c_str());
-    return 0;
+    return status;
 }

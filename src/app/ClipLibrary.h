@@ -1,0 +1,34 @@
+#pragma once
+// The game's sounds by name ("Coin", "PickUp", "Music", ...; see SynthClips.h), synthesised once at
+// start-up and kept for the whole run, since sources hold their clips by pointer. Headless runs
+// make them too: the null backend ignores the samples, and the lengths - which the sources time
+// their sounds by - are the same as in windowed play.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace app {
+
+class ClipLibrary {
+public:
+    ClipLibrary();
+    ~ClipLibrary();
+    ClipLibrary(const ClipLibrary&) = delete;
+    ClipLibrary& operator=(const ClipLibrary&) = delete;
+
+    // Null for a name that is not one of the game's sounds.
+    const engine::AudioClip* Find(std::string_view name) const;
+    const std::vector<std::unique_ptr<engine::AudioClip>>& clips() const { return _clips; }
+
+    // The library of the running game; null before one is made and after it is gone.
+    static const ClipLibrary* Current() { return s_current; }
+
+private:
+    static inline const ClipLibrary* s_current = nullptr;
+    std::vector<std::unique_ptr<engine::AudioClip>> _clips;
+};
+
+} // namespace app

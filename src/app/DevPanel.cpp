@@ -1,0 +1,118 @@
+#include "app/DevPanel.h"
+
+#include <cstdio>
+#include <exception>
+
+#include <imgui.h>
+
+#include "app/DebugOverlay.h"
+#include "app/Game.h"
+#include "app/LevelNavigation.h"
+#include "app/ProgressReport.h"
+#include "platform/scene/Scene.h"
+#if defined(BRIND_WITH_MONEY)
+#include "money/MoneyHolder.h"
+#endif
+
+namespace app {
+namespace {
+constexpr int kMoneyGift = 200;
+}
+
+void DevPanel::Draw(Game& game, DebugOverlay& overlay) {
+#if !defined(NDEBUG)
+    // Touch screens have no F1: a small corner button opens the panel in debug builds.
+    ImGui::SetNextWindowPos(ImVec2(ImGui::GetIO().DisplaySize.x - 8.f, 8.f), ImGuiCond_Always, ImVec2(1.f, 0.f));
+    ImGui::SetNextWindowBgAlpha(0.35f);
+    if (ImGui::Begin("##dev", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing)) {
+        if (ImGui::SmallButton("Dev")) Toggle();
+    }
+    ImGui::End();
+#endif
+    if (!_visible) return;
+
+    ImGui::SetNextWindowPos(ImVec2(16.f, 120.f), ImGuiCond_FirstUseEver);
+    if (!ImGui::Begin("Developer (F1)", &_visible, ImGuiWindowFlags_AlwaysAutoResize)) {
+        ImGui::End();
+        return;
+    }
+    engine::Clock& clock = game.world().clock();
+    ImGui::Text("Scene: %s   game time %.1f s", game.scene().name().c_str(), clock.time());
+    ImGui::Text("%.1f fps   sound: %s", ImGui::GetIO().Framerate, game.audible() ? "on" : "silent");
+    if (!game.levelNavigation().lastFailure().empty()) ImGui::TextColored(ImVec4(1.f, 0.6f, 0.3f, 1.f), "No navigation mesh");
+    ImGui::Separator();
+
+    MoneyButton(game);
+
+    float scale = clock.timeScale();
+    if (ImGui::SliderFloat("Time scale", &scale, 0.f, 10.f, "%.2f")) clock.SetTimeScale(scale);
+    ImGui::SameLine();
+    if (ImGui::SmallButton("1x")) clock.SetTimeScale(1.f);
+
+    bool lines = overlay.visible();
+    if (ImGui::Checkbox("Debug overlay (F3)", &lines)) overlay.SetVisible(lines);
+
+    ProgressButton(game);
+    ImGui::Separator();
+    ClearButton();
+    ImGui::End();
+}
+
+void DevPanel::MoneyButton(Game& game) {
+#if defined(BRIND_WITH_MONEY)
+    const auto wallets = game.scene().FindAllOfType<MoneyHolder>();
+    ImGui::BeginDisabled(wallets.empty());
+    if (ImGui::Button("Add 200 money")) {
+        try {
+            wallets.front()->AddMoney(kMoneyGift);
+            _moneyMessage = "balance " + std::to_string(wallets.front()->Value());
+        } catch (const std::exception& e) {
+            _moneyMessage = e.what();
+        }
+    }
+    ImGui::EndDisabled();
+    if (wallets.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        ImGui::SetTooltip("No MoneyHolder in the scene (the player carries one)");
+    if (!_moneyMessage.empty()) {
+        ImGui::SameLine();
+        ImGui::TextUnformatted(_moneyMessage.c_str());
+    }
+#else
+    (void)game;
+    ImGui::BeginDisabled();
+    ImGui::Button("Add 200 money");
+    ImGui::EndDisabled();
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        ImGui::SetTooltip("This build has no money library (src/money)");
+#endif
+}
+
+void DevPanel::ProgressButton(Game& game) {
+    if (ImGui::Button("Print progress counters")) {
+        _progressText = FormatProgress(CollectProgress(game.resources()));
+        std::fputs(_progressText.c_str(), stdout);
+        std::fflush(stdout);
+    }
+    if (!_progressText.empty()) ImGui::TextWrapped("%s", _progressText.c_str());
+}
+
+void DevPanel::ClearButton() {
+    if (ImGui::Button("Clear the whole store...")) ImGui::OpenPopup("Clear the store?");
+    if (ImGui::BeginPopupModal("Clear the store?", nullptr, ImGuiWindowFlags_AlwaysAutoResize)) {
+        ImGui::TextUnformatted("Everything bought and earned is deleted from the save file,\n"
+                               "and the game starts again from the boot scene.");
+        if (ImGui::Button("Clear and restart")) {
+            _clearRequested = true;
+            _progressText.clear();
+            _moneyMessage.clear();
+            ImGui::CloseCurrentPopup();
+        }
+        ImGui::SameLine();
+        if (ImGui::Button("Cancel")) ImGui::CloseCurrentPopup();
+        ImGui::EndPopup();
+    }
+}
+
+} // namespace app

@@ -1,0 +1,136 @@
+#include "app/Game.h"
+
+#include <cstdio>
+
+#include "app/ClipLibrary.h"
+#include "app/GameTypes.h"
+#include "app/LevelNavigation.h"
+#include "app/ScreenSync.h"
+#include "core/Singleton.h"
+#include "levels/LevelLoader.h"
+#include "levels/LevelLoadingScreen.h"
+#include "platform/audio/AudioBackend.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/openal/OpenALAudioBackend.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/ui/Pointer.h"
+
+namespace app {
+namespace {
+
+// A frame's writes land in the save file together, after everything of the frame has run.
+class StoreFlush final : public engine::FrameSystem {
+public:
+    explicit StoreFlush(engine::KeyValueStore& store) : _store(store) {}
+    void EndFrame() override { _store.Flush(); }
+
+private:
+    engine::KeyValueStore& _store;
+};
+
+} // namespace
+
+Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(store) {
+    // A previous Game of this process (a developer-panel restart) left the flag up while it went.
+    Singleton<>::SetQuitting(false);
+    engine::KeyValueStore::SetCurrent(&_store);
+    engine::PhysicsLayers::LoadFile((settings.dataRoot / "levels" / "ProjectSettings.json").string());
+
+    _resources = std::make_unique<engine::Resources>(settings.dataRoot);
+    engine::Resources::SetCurrent(_resources.get());
+    RegisterGameTypes(_resources->components(), _resources->assets());
+
+    _clips = std::make_unique<ClipLibrary>();
+    if (!settings.analyticsFile.empty()) {
+        _analytics = std::make_unique<engine::JsonLinesAnalytics>(settings.analyticsFile);
+        engine::AnalyticsClient::SetCurrent(_analytics.get());
+    }
+
+    _world = std::make_unique<engine::World>();
+    _world->clock().SetTimeScale(settings.timeScale);
+    // The level's GlobalSettings asks for the same; windowed play honours it from the first frame.
+    _world->clock().SetTargetFrameRate(60);
+
+    // Frame systems run in the order they are added within each stage.
+    _screen = &_world->Own(std::make_unique<ScreenSync>());
+    _input = &engine::Input::Install(*_world);
+    _screen->SetInput(_input);
+    _pointer = &_world->Own(std::make_unique<engine::ui::Pointer>());
+    engine::ui::Pointer::SetCurrent(_pointer);
+    _input->isOverInterface = [pointer = _pointer](glm::vec2 p) { return pointer->IsPointerOverUI(p); };
+    _input->PointerMoved.Subscribe([pointer = _pointer](glm::vec2 p) { pointer->Move(p); });
+    _input->PointerPressed.Subscribe([pointer = _pointer](glm::vec2 p) { pointer->Press(p); });
+    _input->PointerReleased.Subscribe([pointer = _pointer](glm::vec2 p) { pointer->Release(p); });
+
+    _physics = &_world->Own(std::make_unique<engine::PhysicsWorld>(_world->scene()));
+    _navigation = &_world->Own(std::make_unique<engine::NavigationWorld>(_world->scene()));
+    _loader = &_world->Own(std::make_unique<engine::SceneLoader>(_world->scene(), *_resources));
+    _levelNavigation =
+        &_world->Own(std::make_unique<LevelNavigation>(_world->scene(), *_navigation, kBootScene));
+    _loader->LoadFailed.Subscribe([this](const engine::SceneLoadOperation& op) {
+        _failed = true;
+        _failure = op.error() ? op.error()->what() : "scene '" + op.sceneName() + "' did not load";
+    });
+
+    if (settings.sound) {
+        if (auto openal = engine::CreateOpenALBackendOrNull()) {
+            engine::AudioBackend::SetCurrent(openal.get());
+            _world->Own(std::move(openal)); // voices follow the game clock
+            _audible = true;
+        }
+    }
+    if (!_audible) engine::AudioBackend::SetCurrent(nullptr);
+
+    _world->Own(std::make_unique<StoreFlush>(_store));
+}
+
+Game::~Game() {
+    // Singletons asked for while everything goes must not be made anew.
+    Singleton<>::SetQuitting(true);
+    _world->Shutdown();
+    _store.Flush();
+    _world.reset();
+    if (_analytics) engine::AnalyticsClient::SetCurrent(nullptr);
+    if (engine::Resources::Current() == _resources.get()) engine::Resources::SetCurrent(nullptr);
+    if (engine::KeyValueStore::Current() == &_store) engine::KeyValueStore::SetCurrent(nullptr);
+}
+
+bool Game::Boot() {
+    try {
+        // The boot path names the loading screen only from a hook, where a failure would merely be
+        // reported; checking it here makes bad screen data stop the game like any other bad data.
+        _resources->LoadTemplate<LevelLoadingScreen>(LevelLoader::ScreenTemplatePath);
+        _loader->LoadScene(kBootScene);
+    } catch (const engine::DataError& e) {
+        _failed = true;
+        _failure = e.what();
+        return false;
+    }
+    if (_audible) StartMusic();
+    return true;
+}
+
+void Game::StartMusic() {
+    // The level's sources play its effects; the background loop belongs to the whole run, so it
+    // lives on a persistent object of its own and carries on through level loads.
+    engine::SceneObject* holder = scene().CreateObject("Music");
+    scene().SetPersistent(holder);
+    auto* music = holder->AddComponent<engine::AudioSource>();
+    music->SetClip(_clips->Find("Music"));
+    music->SetLoop(true);
+    music->SetVolume(kMusicVolume);
+    music->Play();
+}
+
+void Game::SetScreenSize(glm::vec2 size) { _screen->SetScreenSize(size); }
+
+void Game::SyncScreen() { _screen->Apply(); }
+
+} // namespace app

@@ -1,0 +1,116 @@
+#pragma once
+// Everything a running game is made of, headless or windowed: the data, the world and its frame
+// systems, sound, analytics and the boot.
+//
+// Made in this order, because each step needs the ones before it:
+//   1. the layer table (levels/ProjectSettings.json) and the Resources with every game type;
+//   2. the World, then its frame systems in frame order: screen size, input, interface pointer,
+//      physics, navigation, scene loader, level navigation, sound, store flush;
+//   3. the clips, the audio backend (OpenAL when `sound`, else the null one) and the analytics
+//      client (analytics.jsonl beside the save file; none for an in-memory save).
+// Boot() then loads Boot.json, whose LevelSave asks for the level stored last; that level loads
+// asynchronously behind the loading screen. With sound, the background music starts with it.
+//
+// The store is the caller's: it is opened (and maybe reset) before the game exists and outlives it,
+// so that a developer-panel restart can clear it and boot a fresh Game on the same file.
+//
+// Only one Game lives at a time (the engine's subsystems are process-wide "current" instances).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/data/Resources.h"
+#include "platform/world/World.h"
+
+namespace engine {
+class AnalyticsClient;
+class Input;
+class KeyValueStore;
+class NavigationWorld;
+class PhysicsWorld;
+class SceneLoader;
+namespace ui {
+class Pointer;
+}
+} // namespace engine
+
+namespace app {
+
+class ClipLibrary;
+class LevelNavigation;
+class ScreenSync;
+
+struct GameSettings {
+    std::filesystem::path dataRoot;
+    // OpenAL output (windowed play); false gives the null backend.
+    bool sound = false;
+    float timeScale = 1.f;
+    // Empty: no analytics file (in-memory saves, tests).
+    std::filesystem::path analyticsFile;
+};
+
+class Game {
+public:
+    static constexpr const char* kBootScene = "Boot";
+
+    // Throws engine::DataError or std::runtime_error when the project settings cannot be read.
+    Game(const GameSettings& settings, engine::KeyValueStore& store);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Loads the boot scene. False, with the reason in failure() (and on stderr), when the boot scene
+    // or the loading screen cannot load.
+    bool Boot();
+
+    void Step(float unscaledDt) { _world->Step(unscaledDt); }
+
+    // A scene failed to load (the loader has written why on stderr).
+    bool failed() const { return _failed; }
+    const std::string& failure() const { return _failure; }
+
+    // Window units; see ScreenSync.
+    void SetScreenSize(glm::vec2 size);
+    // Pushes the size to cameras and canvases enabled since the frame began.
+    void SyncScreen();
+
+    engine::World& world() { return *_world; }
+    engine::Scene& scene() { return _world->scene(); }
+    engine::Resources& resources() { return *_resources; }
+    engine::Input& input() { return *_input; }
+    engine::ui::Pointer& pointer() { return *_pointer; }
+    engine::PhysicsWorld& physics() { return *_physics; }
+    engine::NavigationWorld& navigation() { return *_navigation; }
+    const LevelNavigation& levelNavigation() const { return *_levelNavigation; }
+    const ClipLibrary& clips() const { return *_clips; }
+    engine::KeyValueStore& store() { return _store; }
+    // Whether sounds reach a device.
+    bool audible() const { return _audible; }
+
+private:
+    static constexpr float kMusicVolume = 0.5f;
+
+    void StartMusic();
+
+    engine::KeyValueStore& _store;
+    std::unique_ptr<engine::Resources> _resources;
+    std::unique_ptr<ClipLibrary> _clips;
+    std::unique_ptr<engine::AnalyticsClient> _analytics;
+    // Declared last: its components point at the resources and clips, so it goes first.
+    std::unique_ptr<engine::World> _world;
+    ScreenSync* _screen = nullptr;
+    engine::Input* _input = nullptr;
+    engine::ui::Pointer* _pointer = nullptr;
+    engine::PhysicsWorld* _physics = nullptr;
+    engine::NavigationWorld* _navigation = nullptr;
+    engine::SceneLoader* _loader = nullptr;
+    LevelNavigation* _levelNavigation = nullptr;
+    bool _audible = false;
+    bool _failed = false;
+    std::string _failure;
+};
+
+} // namespace app

@@ -1,0 +1,22 @@
+#include "app/HeadlessLoop.h"
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "app/StopSignal.h"
+
+namespace app {
+
+RunResult RunHeadless(Game& game, const Options& options) {
+    RunResult result;
+    engine::Clock& clock = game.world().clock();
+    while (!game.failed() && !StopRequested()) {
+        if (options.frames && result.frames >= *options.frames) break;
+        if (options.seconds && clock.time() >= *options.seconds) break;
+        game.Step(options.dt);
+        ++result.frames;
+    }
+    result.gameSeconds = clock.time();
+    return result;
+}
+
+} // namespace app

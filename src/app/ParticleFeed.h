@@ -1,0 +1,29 @@
+#pragma once
+// What the renderer draws for particle effects. The effects are models only (playing or not, and
+// for how long), so the look is made up here: a small puff of soft billboards per playing effect,
+// rising from the effect's position and fading out, driven by the effect's own time (game time),
+// so a paused game holds its puffs.
+
+#include <vector>
+
+#include "platform/render/Particle.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+class ParticleFeed {
+public:
+    // Billboards each playing effect shows.
+    static constexpr int kPerEffect = 6;
+
+    // This frame's particles of every playing effect in `scene`. The list is reused.
+    const std::vector<engine::Particle>& Gather(const engine::Scene& scene);
+
+private:
+    std::vector<engine::Particle> _particles;
+};
+
+} // namespace app

@@ -1,0 +1,243 @@
+#include "app/WindowLoop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <epoxy/gl.h>
+
+#include "app/BenchReport.h"
+#include "app/DebugOverlay.h"
+#include "app/DevPanel.h"
+#include "app/Options.h"
+#include "app/ParticleFeed.h"
+#include "app/SdlInputBridge.h"
+#include "app/StopSignal.h"
+#include "app/UiBackend.h"
+#include "platform/camera/Camera.h"
+#include "platform/input/OnScreenJoystick.h"
+#include "platform/render/CameraView.h"
+#include "platform/render/RenderError.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/UiDraw.h"
+#include "platform/render/Window.h"
+#include "platform/scene/Transform.h"
+#include "platform/services/Haptics.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The selection pulse as a short, light rumble of the connected controllers (none: nothing).
+class GamepadHaptics final : public engine::Haptics {
+public:
+    explicit GamepadHaptics(engine::Window& window) : _window(window) {}
+    ~GamepadHaptics() override { engine::Haptics::SetCurrent(nullptr); }
+    void LightSelection() override { _window.Rumble(0.15f, 0.35f, 35); }
+
+private:
+    engine::Window& _window;
+};
+
+// Where the scene is seen from: the main camera, else a view from above and behind the origin,
+// so a level still being authored (no camera yet) shows its floor.
+engine::CameraView MainView() {
+    if (const engine::Camera* cam = engine::Camera::Main()) {
+        engine::CameraView view = engine::CameraView::FromTransform(cam->transform(), cam->fieldOfView(),
+                                                                    cam->nearClipPlane(), cam->farClipPlane());
+        if (cam->orthographic()) view.orthographicSize = cam->orthographicSize();
+        return view;
+    }
+    engine::CameraView view;
+    view.position = {0.f, 16.f, -16.f};
+    view.rotation = engine::Transform::LookRotation(glm::normalize(-view.position));
+    view.fovDegrees = 50.f;
+    return view;
+}
+
+std::unique_ptr<Game> StartGame(const GameSettings& settings, engine::KeyValueStore& store) {
+    auto game = std::make_unique<Game>(settings, store);
+    if (!game->Boot()) {
+        std::fprintf(stderr, "brindleyard: the game cannot start: %s\n", game->failure().c_str());
+        return nullptr;
+    }
+    return game;
+}
+
+std::string RendererName() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "unknown renderer";
+}
+
+} // namespace
+
+int RunWindowed(const Options& options, const GameSettings& settings, engine::KeyValueStore& store) {
+    const bool screenshot = !options.screenshot.empty();
+    const bool fixedFrames = screenshot || options.bench;
+
+    SdlInputBridge::PrepareHints();
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::Renderer> renderer;
+    try {
+        engine::WindowSettings ws;
+        ws.vsync = !fixedFrames;
+        window = std::make_unique<engine::Window>(ws);
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!fixedFrames && driver && std::strcmp(driver, "offscreen") == 0) {
+            std::fprintf(stderr, "brindleyard: no display to show the window on (SDL chose its offscreen driver).\n"
+                                 "  Play with --headless, or run under xvfb-run.\n");
+            return kNoDisplay;
+        }
+        renderer = std::make_unique<engine::Renderer>();
+    } catch (const engine::RenderError& e) {
+        std::fprintf(stderr, "brindleyard: cannot open the window: %s\n"
+                             "  Play with --headless, or run under xvfb-run.\n", e.what());
+        return kNoDisplay;
+    }
+    GamepadHaptics haptics(*window);
+    engine::Haptics::SetCurrent(&haptics);
+
+    std::unique_ptr<Game> game;
+    try {
+        game = StartGame(settings, store);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "brindleyard: the game cannot start: %s\n", e.what());
+    }
+    if (!game) return 2;
+
+    SdlInputBridge bridge(*window);
+    bridge.SetInput(&game->input());
+    DevPanel panel;
+    DebugOverlay overlay;
+    UiBackend ui;
+    ParticleFeed particles;
+    window->SetEventHandler([&](const SDL_Event& e) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && !window->uiWantsKeyboard()) {
+            if (e.key.keysym.scancode == SDL_SCANCODE_F1) panel.Toggle();
+            if (e.key.keysym.scancode == SDL_SCANCODE_F3) overlay.Toggle();
+        }
+        bridge.Handle(e);
+    });
+
+    BenchReport bench(kBenchFrames);
+    FrameNumbers numbers;
+    int64_t frame = 0;
+    int status = 0;
+    auto last = Clock::now();
+    while (!window->quitRequested() && !StopRequested()) {
+        const auto frameStart = Clock::now();
+        window->PumpEvents();
+        if (window->quitRequested()) break;
+        if (window->minimised()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = Clock::now();
+            continue;
+        }
+        engine::Clock& clock = game->world().clock();
+        const auto limitReached = [&] {
+            return (options.frames && frame >= *options.frames) || (options.seconds && clock.time() >= *options.seconds);
+        };
+        // A screenshot run always draws the frame it captures; see below.
+        if (!screenshot && limitReached()) break;
+
+        const glm::vec2 size = window->size();
+        game->SetScreenSize(size);
+        const float dt = fixedFrames ? options.dt : std::min(static_cast<float>(Ms(frameStart - last) / 1000.0), kMaxFrameSeconds);
+        last = frameStart;
+
+        const auto simulateStart = Clock::now();
+        game->Step(dt);
+        const auto drawStart = Clock::now();
+        if (game->failed()) {
+            // The loader has written the details on stderr already.
+            std::fprintf(stderr, "brindleyard: the level could not load: %s\n", game->failure().c_str());
+            status = 2;
+            break;
+        }
+
+        const glm::ivec2 pixels = window->drawableSize();
+        renderer->AddParticles(particles.Gather(game->scene()));
+        overlay.QueueLines(game->physics(), game->navigation(), renderer->lines());
+        renderer->Draw(game->scene(), MainView(), pixels);
+
+        window->BeginUi();
+        game->SyncScreen();
+        ui.Draw(window->fonts(), size);
+        if (const auto* joystick = game->scene().FindFirst<engine::OnScreenJoystick>()) ui.DrawJoystick(*joystick, size);
+        panel.Draw(*game, overlay);
+        {
+            engine::UiPainter top(window->fonts(), engine::UiPainter::Layer::Foreground);
+            overlay.DrawText(top, numbers, renderer->stats(), game->physics(), game->navigation());
+        }
+        window->EndUi();
+
+        ++frame;
+        if (screenshot && limitReached()) {
+            try {
+                engine::Screenshot::Save(options.screenshot, pixels);
+                std::printf("brindleyard: wrote %s (%dx%d) after %lld frames in %s\n", options.screenshot.c_str(),
+                            pixels.x, pixels.y, static_cast<long long>(frame), game->scene().name().c_str());
+            } catch (const engine::RenderError& e) {
+                std::fprintf(stderr, "brindleyard: %s\n", e.what());
+                status = 1;
+            }
+            window->Present();
+            break;
+        }
+        window->Present();
+        const auto frameEnd = Clock::now();
+
+        numbers.frameMs = Ms(frameEnd - frameStart);
+        numbers.simulateMs = Ms(drawStart - simulateStart);
+        numbers.drawMs = Ms(frameEnd - drawStart);
+        if (options.bench && frame > kBenchWarmupFrames) {
+            bench.Add(numbers);
+            if (bench.size() >= static_cast<size_t>(kBenchFrames)) {
+                const std::string context = std::to_string(pixels.x) + "x" + std::to_string(pixels.y) + ", " +
+                                            RendererName() + ", scene " + game->scene().name() + ", " +
+                                            std::to_string(renderer->stats().meshes) + " meshes drawn";
+                std::fputs(bench.Format(context).c_str(), stdout);
+                break;
+            }
+        }
+
+        if (panel.TakeClearRequest()) {
+            // A fresh Game on the emptied file: nothing of the old run's memory can write back.
+            bridge.SetInput(nullptr);
+            game.reset();
+            store.DeleteAll();
+            store.Flush();
+            std::printf("brindleyard: the store was cleared; starting again\n");
+            try {
+                game = StartGame(settings, store);
+            } catch (const std::exception& e) {
+                std::fprintf(stderr, "brindleyard: the game cannot start: %s\n", e.what());
+            }
+            if (!game) return 2;
+            bridge.SetInput(&game->input());
+            last = Clock::now();
+            continue;
+        }
+
+        const int fps = clock.targetFrameRate();
+        if (!fixedFrames && fps > 0)
+            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
+                                                           std::chrono::duration<double>(1.0 / fps)));
+    }
+    if (status == 0 && !screenshot && !options.bench)
+        std::printf("brindleyard: played %lld frames (%.2f s of game time) in %s\n", static_cast<long long>(frame),
+                    game->world().clock().time(), game->scene().name().c_str());
+    // The game's objects may still reach the renderer's model and the window while they go.
+    game.reset();
+    return status;
+}
+
+} // namespace app

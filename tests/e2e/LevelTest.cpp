@@ -1,0 +1,165 @@
+// The real level, loaded from data/ the way the game loads it, played headless with the keyboard.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "app/GameTypes.h"
+#include "platform/data/Resources.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/Keys.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/testing/TestWorld.h"
+#include "stacks/StackPresenter.h"
+#if defined(BRIND_WITH_MONEY)
+#include "money/MoneyHolder.h"
+#include "money/MoneyZone.h"
+#endif
+
+namespace {
+
+class Level : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
+        app::RegisterGameTypes(resources->components(), resources->assets());
+        world = std::make_unique<engine::testing::TestWorld>();
+        world->physics();
+        input = &world->input();
+        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
+        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
+        player = world->scene().Find("Player");
+        ASSERT_NE(player, nullptr);
+        stack = player->GetComponent<StackPresenter>();
+        ASSERT_NE(stack, nullptr);
+        world->Step(); // everything starts
+    }
+    void TearDown() override {
+        world.reset(); // the components point into the resources' assets
+        resources.reset();
+    }
+
+    glm::vec3 PlayerAt() const { return player->transform().position(); }
+    glm::vec3 At(const char* path) const {
+        engine::SceneObject* o = world->scene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? o->transform().position() : glm::vec3(0.f);
+    }
+
+    void Hold(engine::Key key, bool down) { input->FeedKey(key, down); }
+
+    // Steers with W A S D until the player stands within `reach` of `target` on the floor, the way
+    // a player taps toward a spot: one axis key each way, released once that axis is close.
+    bool WalkTo(const glm::vec3& target, float reach = 0.3f, float timeout = 10.f) {
+        bool arrived = world->RunUntil(
+            [&] {
+                const glm::vec3 gap = target - PlayerAt();
+                const bool xFar = std::abs(gap.x) > reach, zFar = std::abs(gap.z) > reach;
+                Hold(engine::Key::D, xFar && gap.x > 0);
+                Hold(engine::Key::A, xFar && gap.x < 0);
+                Hold(engine::Key::W, zFar && gap.z > 0);
+                Hold(engine::Key::S, zFar && gap.z < 0);
+                return !xFar && !zFar;
+            },
+            timeout);
+        for (engine::Key k : {engine::Key::D, engine::Key::A, engine::Key::W, engine::Key::S}) Hold(k, false);
+        world->Step();
+        return arrived;
+    }
+
+    std::unique_ptr<engine::Resources> resources;
+    std::unique_ptr<engine::testing::TestWorld> world;
+    engine::Input* input = nullptr;
+    engine::SceneObject* player = nullptr;
+    StackPresenter* stack = nullptr;
+};
+
+TEST_F(Level, LoadsWithThePlayerAtTheSpawnPointAndAnEmptyStack) {
+    // Player-only volumes meet a single layer; the player's body must be on it.
+    EXPECT_TRUE(engine::PhysicsLayers::Collides(player->layer(), engine::PhysicsLayers::NameToLayer("PlayerTrigger")));
+    const glm::vec3 spawn = At("PlayerSpawn");
+    EXPECT_NEAR(PlayerAt().x, spawn.x, 0.01f);
+    EXPECT_NEAR(PlayerAt().z, spawn.z, 0.01f);
+    EXPECT_EQ(stack->Count(), 0);
+    EXPECT_GT(stack->Capacity(), 0);
+    EXPECT_NE(stack->View(), nullptr);
+}
+
+TEST_F(Level, StandsOnTheFloorInsteadOfFallingThrough) {
+    world->RunFor(2.f);
+    EXPECT_NEAR(PlayerAt().y, 0.f, 0.05f);
+}
+
+TEST_F(Level, FloorAndWallsGiveANavigationMesh) {
+    engine::NavigationWorld& nav = world->navigation();
+    ASSERT_NO_THROW(nav.Build("Brindleyard"));
+    EXPECT_TRUE(nav.SamplePosition(At("PlayerSpawn"), 0.5f).has_value());
+    // Beyond the east wall there is no floor to walk on.
+    EXPECT_FALSE(nav.SamplePosition({17.f, 0.f, 0.f}, 0.5f).has_value());
+}
+
+TEST_F(Level, HoldingDWalksThePlayerEastUntilTheWallStopsIt) {
+    const glm::vec3 start = PlayerAt();
+    Hold(engine::Key::D, true);
+    world->RunFor(1.f);
+    const glm::vec3 afterOneSecond = PlayerAt();
+    EXPECT_GT(afterOneSecond.x - start.x, 3.f);
+    EXPECT_NEAR(afterOneSecond.z, start.z, 0.1f);
+
+    world->RunFor(4.f); // far more than the distance to the east wall
+    const float wallInnerFace = At("Environment/Walls/East").x - 0.2f;
+    EXPECT_LT(PlayerAt().x, wallInnerFace);
+    EXPECT_GT(PlayerAt().x, wallInnerFace - 1.f); // it got there, and stands against it
+    const float pressed = PlayerAt().x;
+    world->RunFor(0.5f);
+    EXPECT_NEAR(PlayerAt().x, pressed, 0.05f);
+    Hold(engine::Key::D, false);
+}
+
+TEST_F(Level, WoodFromTheTreeBecomesCoffinsThePlayerCarriesAway) {
+    ASSERT_TRUE(WalkTo(At("Shop/Tree/Zone")));
+    ASSERT_TRUE(world->RunUntil([&] { return stack->IsFull(); }, 10.f)) << "holds " << stack->Count();
+    EXPECT_EQ(stack->CalculateCount(StackableType::Wood), stack->Count());
+
+    ASSERT_TRUE(WalkTo(At("Shop/CoffinWorkshop/InputZone")));
+    ASSERT_TRUE(world->RunUntil([&] { return stack->Count() == 0; }, 10.f)) << "holds " << stack->Count();
+
+    ASSERT_TRUE(WalkTo(At("Shop/CoffinWorkshop/OutputZone")));
+    ASSERT_TRUE(world->RunUntil([&] { return stack->CalculateCount(StackableType::Coffin) >= 2; }, 15.f))
+        << "holds " << stack->Count();
+}
+
+#if defined(BRIND_WITH_MONEY)
+TEST_F(Level, BillsOnThePileFlyIntoTheWallet) {
+    MoneyHolder* wallet = player->GetComponent<MoneyHolder>();
+    ASSERT_NE(wallet, nullptr);
+    world->scene().Find("Shop/MoneyPile")->GetComponent<MoneyZone>()->SpawnMoney(12);
+    world->RunFor(0.5f);
+    ASSERT_TRUE(WalkTo(At("Shop/MoneyPile")));
+    EXPECT_TRUE(world->RunUntil([&] { return wallet->Value() == 12; }, 10.f)) << "wallet " << wallet->Value();
+}
+#endif
+
+#if defined(BRIND_WITH_MONEY) && defined(BRIND_WITH_UNLOCKING)
+TEST_F(Level, PayingTheTombstoneZoneBuildsTheWorkshopAndShowsTheRock) {
+    engine::SceneObject* rock = world->scene().Find("Shop/RockSpot");
+    ASSERT_NE(rock, nullptr);
+    EXPECT_FALSE(rock->activeSelf());
+    MoneyHolder* wallet = player->GetComponent<MoneyHolder>();
+    wallet->AddMoney(1000);
+
+    ASSERT_TRUE(WalkTo(At("Shop/BuyTombstoneWorkshop")));
+    ASSERT_TRUE(world->RunUntil([&] { return rock->activeSelf(); }, 10.f)) << "wallet " << wallet->Value();
+    EXPECT_LT(wallet->Value(), 1000);
+    EXPECT_NE(world->scene().Find("Shop/BuyTombstoneWorkshop/TombstoneWorkshop"), nullptr);
+    EXPECT_FALSE(world->scene().Find("Shop/BushSpot")->activeSelf()); // the other zone is still unpaid
+}
+#endif
+
+} // namespace
