@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/ClipLibrary.h"
+#include "app/SoundCues.h"
 #include "app/GameTypes.h"
 #include "app/LevelNavigation.h"
 #include "app/ScreenSync.h"
@@ -127,6 +128,7 @@ void Game::StartMusic() {
     music->SetLoop(true);
     music->SetVolume(kMusicVolume);
     music->Play();
+    holder->AddComponent<SoundCues>()->Bind(*_clips);
 }
 
 void Game::SetScreenSize(glm::vec2 size) { _screen->SetScreenSize(size); }
