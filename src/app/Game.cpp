@@ -4,6 +4,9 @@
 
 #include "app/ClipLibrary.h"
 #include "app/SoundCues.h"
+#if defined(BRIND_WITH_UNLOCKING)
+#include "unlocking/BuyZone.h"
+#endif
 #include "app/GameTypes.h"
 #include "app/LevelNavigation.h"
 #include "app/ScreenSync.h"
@@ -39,8 +42,12 @@ private:
 } // namespace
 
 Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(store) {
-    // A previous Game of this process (a developer-panel restart) left the flag up while it went.
+    // A previous Game of this process (a developer-panel restart) left the flag up while it went,
+    // and its buy zones in the process-wide table: a new game reads them from the store afresh.
     Singleton<>::SetQuitting(false);
+#if defined(BRIND_WITH_UNLOCKING)
+    Kestrum::Model::BuyZone::ClearTable();
+#endif
     engine::KeyValueStore::SetCurrent(&_store);
     engine::PhysicsLayers::LoadFile((settings.dataRoot / "levels" / "ProjectSettings.json").string());
 
