@@ -147,6 +147,8 @@ protected:
         o->ReleaseActivation();
         view->Init(timer);
     }
+    // The view lets go of the timer when it goes, so it must go while the timer still exists.
+    ~TimerViewTest() override { world.Shutdown(); }
     void Tick(float seconds) {
         for (float t = 0.f; t < seconds - 1e-4f; t += kFrame) {
             timer.Tick(kFrame);
