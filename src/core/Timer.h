@@ -3,12 +3,14 @@
 // creates it; displays see it only through ITimer.
 
 #include "platform/events/Event.h"
+#include "platform/scene/Object.h"
 
 namespace Kestrum::Model {
 
-class ITimer {
+// An engine::Object so that a display can hold it weakly: the timer goes with the zone that owns it,
+// whatever the display does.
+class ITimer : public engine::Object {
 public:
-    virtual ~ITimer() = default;
     // Length of the current countdown, in seconds.
     virtual float Time() const = 0;
 

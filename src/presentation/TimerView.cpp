@@ -30,7 +30,7 @@ void TimerView::OnDisable() {
     _timer->Stopped.Unsubscribe(this, &TimerView::OnStopped);
     _timer->Completed.Unsubscribe(this, &TimerView::OnCompleted);
     _tempTimer = _timer;
-    _timer = nullptr;
+    _timer.Reset();
 }
 
 void TimerView::Init(Kestrum::Model::ITimer& timer) {

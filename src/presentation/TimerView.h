@@ -25,7 +25,7 @@ class Image;
 class TimerView : public engine::Component {
 public:
     void Init(Kestrum::Model::ITimer& timer);
-    const Kestrum::Model::ITimer* BoundTimer() const { return _timer; }
+    const Kestrum::Model::ITimer* BoundTimer() const { return _timer.Get(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -45,8 +45,9 @@ private:
     engine::Ref<engine::ui::Group> _timerCanvasGroup;
     engine::Ref<engine::ui::Image> _timerImage;
     float _fadeDuration = 0.5f; // seconds
-    Kestrum::Model::ITimer* _timer = nullptr;
-    Kestrum::Model::ITimer* _tempTimer = nullptr;
+    // Weak: the timer belongs to its zone, which may go before this view.
+    engine::Ref<Kestrum::Model::ITimer> _timer;
+    engine::Ref<Kestrum::Model::ITimer> _tempTimer;
     float _fullTime = 0.f;
     engine::TweenHandle _fadeTweener;
 };

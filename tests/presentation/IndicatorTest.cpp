@@ -178,6 +178,23 @@ TEST_F(TimerViewTest, ItFadesInWithTheRunFillsWithItAndFadesOutWhenItStops) {
     EXPECT_EQ(image->fillAmount(), 0.f);
 }
 
+TEST_F(TimerViewTest, AViewOutlivesATimerThatGoesFirst) {
+    auto gone = std::make_unique<Kestrum::Model::Timer>();
+    view->SetEnabled(false);
+    view->SetEnabled(true);
+    engine::SceneObject* other = world.Make("OtherView");
+    other->HoldActivation();
+    auto* second = other->AddComponent<TimerView>();
+    second->Configure(group, image, 0.5f);
+    other->ReleaseActivation();
+    second->Init(*gone);
+    gone.reset(); // its zone went in an earlier frame
+    EXPECT_EQ(second->BoundTimer(), nullptr);
+    second->SetEnabled(false); // lets go of nothing, touches nothing
+    second->SetEnabled(true);
+    world.Step();
+}
+
 TEST_F(TimerViewTest, ACompletionDuringTheFadeInKeepsTheFadeAndOnlyResetsTheFill) {
     timer.Start(0.1f);
     Tick(0.12f); // completed while fading in
