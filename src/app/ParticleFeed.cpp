@@ -12,7 +12,8 @@ const std::vector<engine::Particle>& ParticleFeed::Gather(const engine::Scene& s
     _particles.clear();
     constexpr float kCycle = 0.9f; // seconds a billboard takes to rise and fade
     constexpr float kTurn = 6.2831853f;
-    for (const engine::ParticleEffect* effect : scene.FindAllOfType<engine::ParticleEffect>()) {
+    scene.FindAllOfType(_effects);
+    for (const engine::ParticleEffect* effect : _effects) {
         if (!effect->isPlaying()) continue;
         const glm::vec3 origin = effect->transform().position();
         for (int i = 0; i < kPerEffect; ++i) {

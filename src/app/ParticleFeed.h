@@ -9,8 +9,9 @@
 #include "platform/render/Particle.h"
 
 namespace engine {
+class ParticleEffect;
 class Scene;
-}
+} // namespace engine
 
 namespace app {
 
@@ -24,6 +25,7 @@ public:
 
 private:
     std::vector<engine::Particle> _particles;
+    std::vector<engine::ParticleEffect*> _effects; // reused: gathering allocates nothing once warm
 };
 
 } // namespace app

@@ -67,7 +67,8 @@ void SoundCues::ScanZones() {
     _objectsSeen = scene().ObjectCount();
     _sinceScan = 0.f;
     std::erase_if(_zones, [](const engine::Ref<BuyZonePresenter>& z) { return !z; });
-    for (BuyZonePresenter* zone : scene().FindAllOfType<BuyZonePresenter>()) {
+    scene().FindAllOfType(_found);
+    for (BuyZonePresenter* zone : _found) {
         const bool known = std::any_of(_zones.begin(), _zones.end(), [zone](const auto& z) { return z.Get() == zone; });
         if (known) continue;
         zone->FirstTimeUnlocked.Subscribe(this, &SoundCues::OnZonePaid);

@@ -46,6 +46,7 @@ private:
     engine::Ref<PlayerStackPresenter> _stack;
     engine::Ref<MoneyHolder> _wallet;
     std::vector<engine::Ref<BuyZonePresenter>> _zones;
+    std::vector<BuyZonePresenter*> _found; // reused by each scan
     size_t _objectsSeen = 0; // scene size at the last scan: objects appear when zones are paid
     int32_t _lastBalance = 0;
     float _sinceCoin = 1.f;

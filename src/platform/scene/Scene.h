@@ -47,6 +47,8 @@ public:
 
     // Every live T on objects active in the hierarchy, in creation order.
     template <class T> std::vector<T*> FindAllOfType() const;
+    // The same into a caller's buffer (cleared first), so a per-frame lookup allocates nothing.
+    template <class T> void FindAllOfType(std::vector<T*>& out) const;
     template <class T> static std::vector<T*> FindAll();
     template <class T> T* FindFirst() const;
     // First root (or descendant, with a path "Root/Child") by name.
@@ -103,13 +105,18 @@ private:
 
 template <class T> std::vector<T*> Scene::FindAllOfType() const {
     std::vector<T*> out;
+    FindAllOfType<T>(out);
+    return out;
+}
+
+template <class T> void Scene::FindAllOfType(std::vector<T*>& out) const {
+    out.clear();
     for (Component* c : _components) {
         if (c->_dead || c->_destroying) continue;
         const SceneObject& o = *c->_object;
         if (!o._activeInHierarchy || o._destroying) continue;
         if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
-    return out;
 }
 
 template <class T> std::vector<T*> Scene::FindAll() {

@@ -88,8 +88,14 @@ glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
 
 void Canvas::GetDrawOrder(std::vector<Canvas*>& out) {
     out.assign(s_enabled.begin(), s_enabled.end());
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->_sortingOrder < b->_sortingOrder; });
+    // Insertion sort: stable like std::stable_sort, but without its temporary buffer (this runs every
+    // frame, and a level has a handful of canvases).
+    for (size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        size_t j = i;
+        for (; j > 0 && out[j - 1]->_sortingOrder > c->_sortingOrder; --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 void Canvas::OnEnable() { s_enabled.push_back(this); }
