@@ -11,7 +11,9 @@ RunResult RunHeadless(Game& game, const Options& options) {
     engine::Clock& clock = game.world().clock();
     while (!game.failed() && !StopRequested()) {
         if (options.frames && result.frames >= *options.frames) break;
-        if (options.seconds && clock.time() >= *options.seconds) break;
+        // Game time; with the game stopped (time scale 0) it never comes, so wall time counts then.
+        const double elapsed = clock.timeScale() > 0.f ? clock.time() : clock.unscaledTime();
+        if (options.seconds && elapsed >= *options.seconds) break;
         game.Step(options.dt);
         ++result.frames;
     }

@@ -73,6 +73,14 @@ TEST(HeadlessRun, BootsIntoTheLevelAndExitsCleanly) {
     EXPECT_NE(run.out.find("in Brindleyard"), std::string::npos) << run.out << run.err;
 }
 
+TEST(HeadlessRun, ASecondsLimitEndsAStoppedGameToo) {
+    // With the time scale at 0 no game time passes; the limit falls back to wall time instead of
+    // running forever (a hang fails on the test time limit).
+    TempDir scratch;
+    const GameRun run = RunGame("--headless --time-scale 0 --seconds 0.5 --save :memory:", scratch.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 TEST(HeadlessRun, BrokenLevelStopsWithStatusTwoAndSaysWhy) {
     TempDir scratch;
     const fs::path data = scratch.path() / "data";
