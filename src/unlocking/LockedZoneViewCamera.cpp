@@ -25,9 +25,9 @@ void LockedZoneViewCamera::OnFirstTimeAviabled() { StartRoutine(ShowRoutine()); 
 
 engine::Routine LockedZoneViewCamera::ShowRoutine() {
     co_await engine::Seconds(_beforeDelay);
-    if (engine::VirtualCamera* camera = _camera.Get()) camera->SetPriority(kShownPriority);
+    if (engine::VirtualCamera* camera = _camera.Get()) camera->SetPriority(engine::VirtualCamera::kShownPriority);
     co_await engine::Seconds(kShotDuration);
-    if (engine::VirtualCamera* camera = _camera.Get()) camera->SetPriority(kReleasedPriority);
+    if (engine::VirtualCamera* camera = _camera.Get()) camera->SetPriority(engine::VirtualCamera::kReleasedPriority);
 }
 
 void LockedZoneViewCamera::Reflect(engine::Fields& f) {

@@ -15,8 +15,6 @@ class VirtualCamera;
 
 class LockedZoneViewCamera : public engine::Component {
 public:
-    static constexpr int kShownPriority = 100;
-    static constexpr int kReleasedPriority = 0;
     static constexpr float kShotDuration = 4.f;
 
     // Finds the shot on its own object.

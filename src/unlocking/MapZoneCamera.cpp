@@ -13,10 +13,10 @@ engine::Routine MapZoneCamera::ShowRoutine() {
     for (size_t i = 0; i < _cameras.size(); ++i) {
         engine::VirtualCamera* camera = _cameras[i].Get();
         if (!camera) continue;
-        camera->SetPriority(kShownPriority);
+        camera->SetPriority(engine::VirtualCamera::kShownPriority);
         co_await engine::Seconds(kShotDuration);
         // Read again: the shot may have been destroyed while it was shown.
-        if (engine::VirtualCamera* shown = _cameras[i].Get()) shown->SetPriority(kReleasedPriority);
+        if (engine::VirtualCamera* shown = _cameras[i].Get()) shown->SetPriority(engine::VirtualCamera::kReleasedPriority);
     }
 }
 

@@ -15,8 +15,6 @@ class VirtualCamera;
 
 class MapZoneCamera : public engine::Component {
 public:
-    static constexpr int kShownPriority = 100;
-    static constexpr int kReleasedPriority = 0;
     static constexpr float kShotDuration = 3.f;
 
     void Show();

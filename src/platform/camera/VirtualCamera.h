@@ -34,6 +34,9 @@ struct CameraPose {
 class VirtualCamera : public Component {
 public:
     static constexpr int kDefaultPriority = 10;
+    // What game code uses to put a shot on screen and to hand the view back.
+    static constexpr int kShownPriority = 100;
+    static constexpr int kReleasedPriority = 0;
 
     int priority() const { return _priority; }
     // A change counts as the shot's latest activation, which wins ties of priority.
