@@ -1,7 +1,6 @@
 #include "platform/navigation/NavigationWorld.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include <cstring>
@@ -14,18 +13,11 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/NavigationWorldImpl.h"
+#include "platform/time/Stopwatch.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
 namespace {
-
-using WallClock = std::chrono::steady_clock;
-double Lap(WallClock::time_point& mark) {
-    const auto now = WallClock::now();
-    const double s = std::chrono::duration<double>(now - mark).count();
-    mark = now;
-    return s;
-}
 
 // Obstacle requests and tile rebuilds per frame: one rebuild per update call, and a fresh obstacle
 // touches a handful of tiles; the cap only bounds a frame in which a whole row switches on.
@@ -197,7 +189,7 @@ void NavigationWorld::AfterTick(float dt) {
     Impl& w = *_impl;
     _stats.agents = static_cast<int>(w.agents.size());
     if (!built()) return;
-    auto mark = WallClock::now();
+    Stopwatch watch;
 
     while (!w.pendingRemovals.empty() && !dtStatusFailed(w.tiles->removeObstacle(w.pendingRemovals.back())))
         w.pendingRemovals.pop_back();
@@ -220,7 +212,7 @@ void NavigationWorld::AfterTick(float dt) {
             Cut(*o);
         }
     }
-    _stats.syncSeconds = Lap(mark);
+    _stats.syncSeconds = watch.Lap();
 
     _stats.tilesRebuilt = 0;
     for (int i = 0; i < kMaxTileUpdatesPerFrame; ++i) {
@@ -228,15 +220,15 @@ void NavigationWorld::AfterTick(float dt) {
         if (dtStatusFailed(w.tiles->update(dt, w.mesh.get(), &upToDate)) || upToDate) break;
         ++_stats.tilesRebuilt;
     }
-    _stats.tileCacheSeconds = Lap(mark);
+    _stats.tileCacheSeconds = watch.Lap();
 
     w.crowd->update(dt, nullptr);
     ++_pathStamp;
-    _stats.crowdSeconds = Lap(mark);
+    _stats.crowdSeconds = watch.Lap();
 
     for (NavAgent* a : w.agents)
         if (a->_index >= 0) Follow(*a, dt);
-    _stats.followSeconds = Lap(mark);
+    _stats.followSeconds = watch.Lap();
 }
 
 void NavigationWorld::Follow(NavAgent& a, float dt) {

@@ -1,23 +1,15 @@
 // PhysicsWorld's fixed step: sync, simulate, write back, overlaps, reports.
 
-#include <chrono>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/time/Stopwatch.h"
 
 namespace engine {
 namespace {
-
-using WallClock = std::chrono::steady_clock;
-double Lap(WallClock::time_point& mark) {
-    const auto now = WallClock::now();
-    const double s = std::chrono::duration<double>(now - mark).count();
-    mark = now;
-    return s;
-}
 
 Collider* Resolve(const btCollisionObject& o, int childIndex) {
     if (o.getUserIndex3() == int(Owner::Collider))
@@ -32,7 +24,7 @@ Collider* Resolve(const btCollisionObject& o, int childIndex) {
 
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *_impl;
-    auto mark = WallClock::now();
+    Stopwatch watch;
 
     // A new layer matrix re-filters every pair: rare (loading), so simply re-add everything.
     if (w.layersRevision != PhysicsLayers::Revision()) {
@@ -49,24 +41,24 @@ void PhysicsWorld::FixedStep(float dt) {
         if (!w.colliders[i]->_body) SyncCollider(*w.colliders[i]);
     for (RigidBody* b : w.bodies)
         SyncBody(*b);
-    _stats.syncSeconds = Lap(mark);
+    _stats.syncSeconds = watch.Lap();
 
     // Exactly one step of `dt`: maxSubSteps 0 turns off Bullet's own accumulator and interpolation.
     w.world.stepSimulation(dt, 0, dt);
-    _stats.simulateSeconds = Lap(mark);
+    _stats.simulateSeconds = watch.Lap();
 
     for (RigidBody* b : w.bodies)
         WriteBack(*b);
-    _stats.writeBackSeconds = Lap(mark);
+    _stats.writeBackSeconds = watch.Lap();
 
     CollectOverlaps();
-    _stats.overlapSeconds = Lap(mark);
+    _stats.overlapSeconds = watch.Lap();
 
     _stats.colliders = static_cast<int>(w.colliders.size());
     _stats.bodies = static_cast<int>(w.bodies.size());
     _stats.overlaps = static_cast<int>(w.overlaps.size());
     Dispatch();
-    _stats.dispatchSeconds = Lap(mark);
+    _stats.dispatchSeconds = watch.Lap();
 }
 
 void PhysicsWorld::SyncCollider(Collider& c) {
