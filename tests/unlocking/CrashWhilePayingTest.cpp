@@ -2,12 +2,10 @@
 // record still add up to the money the player had.
 #include "UnlockingFixture.h"
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
-#include <thread>
+#include <functional>
+
+#include "platform/testing/KillWhenReady.h"
 
 using unlocktest::UnlockingSession;
 using unlocktest::Zone;
@@ -22,40 +20,21 @@ class CrashWhilePaying : public UnlockingSession {};
 
 TEST_F(CrashWhilePaying, NeitherTheMoneyPaidNorTheZonesProgressIsLost) {
     End(); // the child plays on the save file alone
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        try {
+    const engine::testing::KilledChild run = engine::testing::KillWhenReady(
+        [&](const std::function<void()>& ready) {
             Start();
             auto player = MakeWalkingPlayer(kMoney);
             Zone zone = MakeZone("Crematorium", kMoney, glm::vec3(0.f));
             world->Step(kTinyFrame);
             player.MoveTo(zone.position());
-            bool told = false;
             for (;;) {
                 world->Step(kTinyFrame); // commits at the end of the frame
-                if (!told && zone.owed() < kMoney) {
-                    told = write(ready[1], "!", 1) == 1;
-                    close(ready[1]);
-                }
+                if (zone.owed() < kMoney) ready();
             }
-        } catch (...) {
-            _exit(1);
-        }
-    }
-    close(ready[1]);
-    char byte;
-    const bool paying = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
-    if (paying) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(paying) << "the child never paid";
-    ASSERT_TRUE(WIFSIGNALED(status));
+        },
+        std::chrono::milliseconds(200));
+    ASSERT_TRUE(run.ready) << "the child never paid";
+    ASSERT_TRUE(run.killed);
 
     Start();
     auto player = MakeWalkingPlayer();

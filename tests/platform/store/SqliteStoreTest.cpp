@@ -2,18 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <functional>
 #include <optional>
-#include <thread>
 
 #include "StoreTestSupport.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/testing/KillWhenReady.h"
 
 namespace {
 
@@ -126,13 +123,8 @@ TEST_F(SaveFile, KeysThatLookLikeSqlAreJustKeys) {
 }
 
 TEST_F(SaveFile, AKillMidGameLeavesOnlyWholeFrames) {
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(ready[0]);
-        try {
+    const engine::testing::KilledChild run = engine::testing::KillWhenReady(
+        [&](const std::function<void()>& ready) {
             SqliteStore store(path);
             for (int32_t frame = 1;; ++frame) {
                 // "frame" first and "mirror" last, with bulk between, so a commit split anywhere shows.
@@ -142,25 +134,12 @@ TEST_F(SaveFile, AKillMidGameLeavesOnlyWholeFrames) {
                     store.SetString("filler" + std::to_string(i), std::string(512, 'a' + i));
                 store.SetInt("mirror", frame);
                 store.Flush();
-                if (frame == 1) {
-                    if (write(ready[1], "!", 1) != 1) _exit(2);
-                    close(ready[1]);
-                }
+                ready();
             }
-        } catch (...) {
-            _exit(1);
-        }
-    }
-    close(ready[1]);
-    char byte;
-    const bool started = read(ready[0], &byte, 1) == 1;
-    close(ready[0]);
-    if (started) std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(started) << "the child never committed a frame";
-    ASSERT_TRUE(WIFSIGNALED(status));
+        },
+        std::chrono::milliseconds(300));
+    ASSERT_TRUE(run.ready) << "the child never committed a frame";
+    ASSERT_TRUE(run.killed);
 
     EXPECT_EQ(RawDb(path).Scalar("PRAGMA integrity_check"), "ok");
     SqliteStore store(path);
