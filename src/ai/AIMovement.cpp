@@ -1,0 +1,117 @@
+#include "ai/AIMovement.h"
+
+#include <limits>
+
+#include "ai/AvoidancePrioritySettings.h"
+#include "platform/base/Errors.h"
+#include "platform/data/Fields.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/scene/Transform.h"
+#include "platform/tween/Tweens.h"
+
+void AIMovement::OnWake() {
+    SetEnabled(false);
+    _completed = false;
+    _agent = GetComponent<engine::NavAgent>();
+    ApplySpeed(1.f);
+    if (_agent)
+        if (AvoidancePrioritySettings* priorities = AvoidancePrioritySettings::Instance())
+            priorities->SetPriority(*_agent);
+}
+
+AIMovement& AIMovement::Move(const glm::vec3& target) {
+    _completeAction = nullptr;
+    _completed = false;
+    // A walk turns the character toward where it goes; a turn still under way would fight it.
+    _look.Kill();
+    if (_agent) {
+        _agent->ResetPath();
+        _agent->SetDestination(target);
+    }
+    SetEnabled(true);
+    return *this;
+}
+
+AIMovement& AIMovement::OnComplete(std::function<void()> completeAction) {
+    _completeAction = std::move(completeAction);
+    return *this;
+}
+
+void AIMovement::Stop() {
+    _completeAction = nullptr;
+    if (_agent) _agent->ResetPath();
+}
+
+void AIMovement::Enable() {
+    if (_agent) _agent->SetEnabled(true);
+}
+
+void AIMovement::Disable() {
+    if (_agent) _agent->SetEnabled(false);
+}
+
+void AIMovement::Warp(const glm::vec3& position) {
+    if (_agent)
+        _agent->Warp(position);
+    else
+        transform().SetPosition(position);
+}
+
+void AIMovement::SetPriority(int value) {
+    if (_agent) _agent->SetAvoidancePriority(value);
+}
+
+void AIMovement::Look(const glm::vec3& direction) {
+    _look.Kill();
+    engine::Transform& t = transform();
+    _look = engine::Tweens::LookAt(t, t.position() + direction, kLookDuration);
+}
+
+void AIMovement::OnModificationUpdate(float value) {
+    _speedRate = value;
+    ApplySpeed(1.f);
+}
+
+void AIMovement::SetBonusSpeedRate(float rate) {
+    if (rate <= 0.f) throw engine::ArgumentOutOfRangeException("rate");
+    ApplySpeed(rate);
+}
+
+void AIMovement::ApplySpeed(float bonus) {
+    if (_agent) _agent->SetSpeed(_speedRate * Speed * bonus);
+}
+
+float AIMovement::NormalizedSpeed() const {
+    return _agent ? glm::length(_agent->velocity()) / kNormalSpeed : 0.f;
+}
+
+float AIMovement::RemainingDistance() const { return _agent ? _agent->remainingDistance() : 0.f; }
+
+float AIMovement::CalculateRemainingDistance() const {
+    if (!_agent) return 0.f;
+    const auto& corners = _agent->corners();
+    float sum = 0.f;
+    for (size_t i = 1; i < corners.size(); ++i) sum += glm::distance(corners[i - 1], corners[i]);
+    return sum;
+}
+
+void AIMovement::OnTick(float /*dt*/) {
+    engine::NavAgent* agent = _agent.Get();
+    if (!agent) return;
+    if (agent->pathPending() || agent->pathStatus() == engine::NavPathStatus::Invalid || agent->corners().empty())
+        return;
+    const float threshold = agent->stoppingDistance() + std::numeric_limits<float>::denorm_min();
+    if (!(agent->remainingDistance() < threshold)) return;
+    // Taken out, marked and switched off before it runs: a callback that starts the next walk
+    // keeps that walk (and its own callback) instead of having them cleared behind it.
+    std::function<void()> action = std::move(_completeAction);
+    _completeAction = nullptr;
+    _completed = true;
+    SetEnabled(false);
+    if (action) action();
+}
+
+void AIMovement::Reflect(engine::Fields& f) {
+    f("Speed", Speed);
+    f("_speedRate", _speedRate);
+}

@@ -1,0 +1,11 @@
+#include "ai/Transition.h"
+
+#include "ai/State.h"
+#include "platform/data/Fields.h"
+
+void Transition::OnEnable() {
+    _needTransit = false;
+    Enable();
+}
+
+void Transition::Reflect(engine::Fields& f) { f("_targetState", _targetState); }

@@ -1,0 +1,163 @@
+// Walking on the navigation mesh: arrival callbacks, speeds, priorities and turning.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ai/AIMovement.h"
+#include "ai/AvoidancePrioritySettings.h"
+#include "platform/base/Errors.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/scene/Transform.h"
+#include "platform/testing/TestWorld.h"
+
+namespace {
+
+class Movement : public ::testing::Test {
+protected:
+    Movement() {
+        engine::SceneObject* floor = world.Make("Floor");
+        floor->transform().SetPosition({0.f, -0.5f, 0.f});
+        floor->AddComponent<engine::BoxCollider>()->SetSize({60.f, 1.f, 20.f});
+        floor->AddComponent<engine::NavSurface>();
+        world.navigation().Build("Yard");
+    }
+
+    AIMovement* Walker(const glm::vec3& at, float stoppingDistance = 0.f) {
+        engine::SceneObject* o = world.Make("Walker");
+        o->transform().SetPosition(at);
+        auto* agent = o->AddComponent<engine::NavAgent>();
+        agent->SetStoppingDistance(stoppingDistance);
+        return o->AddComponent<AIMovement>();
+    }
+
+    engine::testing::TestWorld world;
+};
+
+TEST_F(Movement, IsSwitchedOffUntilAMoveAndAgainOnArrival) {
+    AIMovement* m = Walker({-3.f, 0.f, 0.f});
+    EXPECT_FALSE(m->enabled());
+    EXPECT_FLOAT_EQ(m->Agent()->speed(), 5.f);
+    int arrivals = 0;
+    m->Move({3.f, 0.f, 0.f}).OnComplete([&] { ++arrivals; });
+    EXPECT_TRUE(m->enabled());
+    EXPECT_FALSE(m->Completed());
+    ASSERT_TRUE(world.RunUntil([&] { return m->Completed(); }, 5.f));
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(m->enabled());
+    EXPECT_NEAR(m->transform().position().x, 3.f, 0.05f);
+    world.RunFor(0.5f);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Movement, ASecondMoveBeforeArrivalFiresOnlyTheSecondCallback) {
+    AIMovement* m = Walker({-6.f, 0.f, 0.f});
+    int first = 0, second = 0;
+    m->Move({6.f, 0.f, 0.f}).OnComplete([&] { ++first; });
+    world.RunFor(0.5f);
+    m->Move({-6.f, 0.f, 2.f}).OnComplete([&] { ++second; });
+    ASSERT_TRUE(world.RunUntil([&] { return m->Completed(); }, 10.f));
+    world.RunFor(0.2f);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(Movement, ACallbackThatStartsTheNextWalkKeepsIt) {
+    AIMovement* m = Walker({-3.f, 0.f, 0.f});
+    bool back = false;
+    m->Move({0.f, 0.f, 0.f}).OnComplete([&] { m->Move({-3.f, 0.f, 0.f}).OnComplete([&] { back = true; }); });
+    ASSERT_TRUE(world.RunUntil([&] { return back; }, 10.f));
+    EXPECT_NEAR(m->transform().position().x, -3.f, 0.05f);
+}
+
+TEST_F(Movement, ArrivesStrictlyInsideAPositiveStoppingDistance) {
+    AIMovement* m = Walker({-5.f, 0.f, 0.f}, 1.f);
+    m->Move({5.f, 0.f, 0.f});
+    ASSERT_TRUE(world.RunUntil([&] { return m->Completed(); }, 5.f));
+    const float short_ = 5.f - m->transform().position().x;
+    EXPECT_LT(short_, 1.f);
+    EXPECT_GT(short_, 0.05f); // it stopped at the stopping distance, not on the spot
+}
+
+TEST_F(Movement, TheArrivalThresholdIsTheStoppingDistanceInFloatsAndZeroArrivesAtZero) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    EXPECT_EQ(0.5f + tiny, 0.5f);
+    EXPECT_TRUE(0.f < 0.f + tiny);
+    AIMovement* m = Walker({-2.f, 0.f, 0.f}, 0.f);
+    m->Move({2.f, 0.f, 0.f});
+    ASSERT_TRUE(world.RunUntil([&] { return m->Completed(); }, 5.f));
+    EXPECT_EQ(m->RemainingDistance(), 0.f);
+}
+
+TEST_F(Movement, StopDropsThePathAndTheCallback) {
+    AIMovement* m = Walker({-5.f, 0.f, 0.f});
+    bool called = false;
+    m->Move({5.f, 0.f, 0.f}).OnComplete([&] { called = true; });
+    world.RunFor(0.3f);
+    m->Stop();
+    world.RunFor(3.f);
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(m->Completed());
+    EXPECT_LT(m->transform().position().x, 0.f);
+}
+
+TEST_F(Movement, NormalizedSpeedDividesByFiveWhateverTheSpeed) {
+    AIMovement* m = Walker({-25.f, 0.f, 0.f});
+    m->OnModificationUpdate(1.7f); // 5 x 1.7 = 8.5 units a second
+    EXPECT_FLOAT_EQ(m->Agent()->speed(), 8.5f);
+    m->Move({25.f, 0.f, 0.f});
+    world.RunFor(2.f); // well past the acceleration, well before the slow-down near the end
+    EXPECT_NEAR(glm::length(m->Agent()->velocity()), 8.5f, 1e-3f);
+    EXPECT_NEAR(m->NormalizedSpeed(), 1.7f, 1e-3f);
+}
+
+TEST_F(Movement, BonusSpeedMultipliesWithoutBeingKeptAndRefusesNonPositiveRates) {
+    AIMovement* m = Walker({0.f, 0.f, 0.f});
+    m->OnModificationUpdate(2.f);
+    m->SetBonusSpeedRate(1.5f);
+    EXPECT_FLOAT_EQ(m->Agent()->speed(), 15.f);
+    for (float rate : {0.f, -1.f}) {
+        try {
+            m->SetBonusSpeedRate(rate);
+            ADD_FAILURE() << "rate " << rate << " accepted";
+        } catch (const engine::ArgumentOutOfRangeException& e) {
+            EXPECT_EQ(e.ParamName(), "rate");
+        }
+        EXPECT_FLOAT_EQ(m->Agent()->speed(), 15.f);
+    }
+    m->OnModificationUpdate(1.f); // the upgrade rate alone again: the bonus was not kept
+    EXPECT_FLOAT_EQ(m->Agent()->speed(), 5.f);
+}
+
+TEST_F(Movement, CalculateRemainingDistanceSumsTheCornerLegs) {
+    AIMovement* m = Walker({-5.f, 0.f, 0.f});
+    EXPECT_EQ(m->CalculateRemainingDistance(), 0.f);
+    m->Move({5.f, 0.f, 0.f});
+    world.Step();
+    ASSERT_GE(m->Agent()->corners().size(), 2u);
+    EXPECT_NEAR(m->CalculateRemainingDistance(), 10.f, 0.3f);
+    EXPECT_NEAR(m->CalculateRemainingDistance(), m->RemainingDistance(), 0.01f);
+}
+
+TEST_F(Movement, LookTurnsTowardTheDirectionOverOneSecond) {
+    AIMovement* m = Walker({0.f, 0.f, 0.f});
+    m->Look({1.f, 0.f, 0.f});
+    world.RunFor(0.5f);
+    const glm::vec3 halfway = m->transform().forward();
+    EXPECT_LT(halfway.x, 0.99f);
+    EXPECT_GT(halfway.x, 0.1f);
+    world.RunFor(0.6f);
+    EXPECT_NEAR(m->transform().forward().x, 1.f, 1e-3f);
+}
+
+TEST_F(Movement, AvoidancePrioritiesGoRoundZeroToNinetyNine) {
+    std::vector<int> priorities;
+    for (int i = 0; i < 101; ++i) priorities.push_back(Walker({0.f, 0.f, 0.f})->Agent()->avoidancePriority());
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(priorities[static_cast<size_t>(i)], i);
+    EXPECT_EQ(priorities[100], 0);
+}
+
+} // namespace
