@@ -1,7 +1,7 @@
 #include "production/ConveyorList.h"
 
-#include "ai/CharacterReferences.h"
 #include "core/Progress.h"
+#include "production/ConveyorsContainerHolder.h"
 
 void ConveyorList::Reflect(engine::Fields& f) {
     ReferenceObjectList<Conveyor>::Reflect(f);
@@ -17,7 +17,7 @@ void ConveyorList::AfterUnlocked(Conveyor* reference, bool /*onLoad*/, const std
     }
 }
 
-void ConveyorList::Configure(ListProgress* progress, CharacterReferences* references) {
+void ConveyorList::Configure(ListProgress* progress, ConveyorsContainerHolder* references) {
     _conveyorsProgress = progress;
     _characterReferences = references;
 }

@@ -6,18 +6,19 @@
 #include "core/ReferenceObjectList.h"
 #include "production/Conveyor.h"
 
-class CharacterReferences;
+class ConveyorsContainerHolder;
 class ListProgress;
 
 class ConveyorList : public ReferenceObjectList<Conveyor> {
 public:
     void Reflect(engine::Fields& f);
-    void Configure(ListProgress* progress, CharacterReferences* references);
+    void Configure(ListProgress* progress, ConveyorsContainerHolder* references);
 
 protected:
     void AfterUnlocked(Conveyor* reference, bool onLoad, const std::string& guid) override;
 
 private:
     ListProgress* _conveyorsProgress = nullptr;
-    engine::Ref<CharacterReferences> _characterReferences;
+    // The scene's CharacterReferences.
+    engine::Ref<ConveyorsContainerHolder> _characterReferences;
 };

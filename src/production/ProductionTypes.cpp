@@ -19,9 +19,7 @@
 #include "production/TimerStackableProducer.h"
 #include "production/TrashBox.h"
 #include "production/TrashBoxInteractable.h"
-#if defined(BRIND_PRODUCTION_WITH_UNLOCKER)
 #include "production/StackableProducerUnlocker.h"
-#endif
 
 void RegisterProductionTypes(engine::ComponentRegistry& c, engine::AssetRegistry& /*assets*/) {
     // Abstract: named by references ("@Tree:SingleTypeStackableProvider"), never made from data.
@@ -30,9 +28,7 @@ void RegisterProductionTypes(engine::ComponentRegistry& c, engine::AssetRegistry
     c.Register<SingleTypeRandomStackableProvider>("SingleTypeRandomStackableProvider");
     c.Register<TimerStackableProducer>("TimerStackableProducer");
     c.Register<ClickStackableProducer>("ClickStackableProducer");
-#if defined(BRIND_PRODUCTION_WITH_UNLOCKER)
     c.Register<StackableProducerUnlocker>("StackableProducerUnlocker");
-#endif
 
     c.Register<TrashBox>("TrashBox");
     c.Register<TrashBoxInteractable>("TrashBoxInteractable");

@@ -1,7 +1,6 @@
 // Conveyors: what goes into the box, when the product comes out, and the zones around them.
 #include "ProductionFixture.h"
 
-#include "ai/CharacterReferences.h"
 #include "core/Progress.h"
 #include "core/UnlockedEventSource.h"
 #include "platform/anim/Material.h"
@@ -13,6 +12,7 @@
 #include "production/ConveyorList.h"
 #include "production/ConveyorOutputInteractable.h"
 #include "production/ConveyorTransformedEffects.h"
+#include "production/ConveyorsContainerHolder.h"
 #include "production/StackableTransformation.h"
 #include "stacks/Items.h"
 
@@ -189,7 +189,7 @@ TEST_F(ConveyorTest, TheOutputZoneHandsOutTheKindAtTheBottomTopmostOfItFirst) {
 TEST_F(ConveyorTest, UnlockedConveyorsJoinTheContainerInOrderAndTheirGuidsAreSavedOnce) {
     Workshop first = MakeWorkshop("Coffin", {&wood}, {&coffins}, 5, StackableType::Wood);
     Workshop second = MakeWorkshop("Coffin", {&woodAndStone}, {&coffins}, 5, StackableType::Stone);
-    auto* references = world.Make("References")->AddComponent<CharacterReferences>();
+    auto* references = world.Make("References")->AddComponent<ConveyorsContainerHolder>();
     auto* source = world.Make("BuyZone")->AddComponent<FakeReference>();
     ListProgress progress;
     progress.SetSaveKey("ConveyorsProgress");
