@@ -1,10 +1,8 @@
 #include "app/ClipLibrary.h"
 
-#include "platform/audio/openal/SynthClips.h"
-
 namespace app {
 
-ClipLibrary::ClipLibrary() : _clips(engine::SynthesiseClips()) { s_current = this; }
+ClipLibrary::ClipLibrary(engine::ClipSamples samples) : _clips(engine::MakeClips(samples)) { s_current = this; }
 
 ClipLibrary::~ClipLibrary() {
     if (s_current == this) s_current = nullptr;

@@ -1,20 +1,21 @@
 #pragma once
-// The game's sounds by name ("Coin", "PickUp", "Music", ...; see SynthClips.h), synthesised once at
-// start-up and kept for the whole run, since sources hold their clips by pointer. Headless runs
-// make them too: the null backend ignores the samples, and the lengths - which the sources time
-// their sounds by - are the same as in windowed play.
+// The game's sounds by name ("Coin", "PickUp", "Music", ...; see SynthClips.h), made once at
+// start-up and kept for the whole run, since sources hold their clips by pointer. Only a game that
+// is heard synthesises the samples; a silent one (headless, no device) gets silent clips of the
+// same lengths, which is all the sources time their sounds by.
 
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/openal/SynthClips.h"
 
 namespace app {
 
 class ClipLibrary {
 public:
-    ClipLibrary();
+    explicit ClipLibrary(engine::ClipSamples samples = engine::ClipSamples::Synthesised);
     ~ClipLibrary();
     ClipLibrary(const ClipLibrary&) = delete;
     ClipLibrary& operator=(const ClipLibrary&) = delete;

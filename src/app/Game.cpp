@@ -55,7 +55,6 @@ Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(
     engine::Resources::SetCurrent(_resources.get());
     RegisterGameTypes(_resources->components(), _resources->assets());
 
-    _clips = std::make_unique<ClipLibrary>();
     if (!settings.analyticsFile.empty()) {
         _analytics = std::make_unique<engine::JsonLinesAnalytics>(settings.analyticsFile);
         engine::AnalyticsClient::SetCurrent(_analytics.get());
@@ -95,6 +94,8 @@ Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(
         }
     }
     if (!_audible) engine::AudioBackend::SetCurrent(nullptr);
+    // The null backend ignores samples: a silent game skips synthesising them.
+    _clips = std::make_unique<ClipLibrary>(_audible ? engine::ClipSamples::Synthesised : engine::ClipSamples::Silent);
 
     _world->Own(std::make_unique<StoreFlush>(_store));
 }

@@ -6,8 +6,9 @@
 //   1. the layer table (levels/ProjectSettings.json) and the Resources with every game type;
 //   2. the World, then its frame systems in frame order: screen size, input, interface pointer,
 //      physics, navigation, scene loader, level navigation, sound, store flush;
-//   3. the clips, the audio backend (OpenAL when `sound`, else the null one) and the analytics
-//      client (analytics.jsonl beside the save file; none for an in-memory save).
+//   3. the analytics client (analytics.jsonl beside the save file; none for an in-memory save),
+//      the audio backend (OpenAL when `sound`, else the null one) and the clips (synthesised only
+//      when they can be heard; silent clips of the same lengths otherwise).
 // Boot() then loads Boot.json, whose LevelSave asks for the level stored last; that level loads
 // asynchronously behind the loading screen. With sound, the background music starts with it.
 //

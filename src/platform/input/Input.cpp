@@ -160,6 +160,8 @@ glm::vec2 Input::DeadZoned(glm::vec2 raw) const {
 // --- The frame ---
 
 void Input::BeginFrame() {
+    // The interface casts for every move it hears, so a still pointer must stay silent.
+    const bool moved = _position != _frame.pointerPosition;
     _frame.pointerPosition = _position;
     _frame.pointerHeld = _held;
     _frame.pointerPressed = _pressedPending;
@@ -185,7 +187,7 @@ void Input::BeginFrame() {
 
     OnScreenJoystick::UpdateAll(*this);
 
-    if (!PointerMoved.Empty()) PointerMoved.Raise(_frame.pointerPosition);
+    if (moved) PointerMoved.Raise(_frame.pointerPosition);
     if (released && releaseFirst) PointerReleased.Raise(_releasePositionPending);
     if (pressed) PointerPressed.Raise(_frame.pressPosition);
     if (released && !releaseFirst) PointerReleased.Raise(_releasePositionPending);

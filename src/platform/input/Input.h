@@ -112,9 +112,10 @@ public:
     std::function<bool(glm::vec2)> isOverInterface;
 
     // The frame's pointer story, raised from BeginFrame for the interface layer (screen pixels):
-    // Moved with the latest position, then Pressed at the press position and Released at the
-    // release position, in the order they happened. Input does not know the interface; whoever
-    // wires the two subscribes here.
+    // Moved with the latest position - only in frames where it differs from the last frame's, so
+    // a resting pointer costs the interface nothing - then Pressed at the press position and
+    // Released at the release position, in the order they happened. Input does not know the
+    // interface; whoever wires the two subscribes here.
     Event<glm::vec2> PointerMoved;
     Event<glm::vec2> PointerPressed;
     Event<glm::vec2> PointerReleased;

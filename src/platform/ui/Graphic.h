@@ -5,6 +5,9 @@
 // color() is linear RGBA in [0, 1]; alpha()/SetAlpha() are its alpha alone, what a fade tween
 // drives. What is drawn is multiplied further by the groups above (EffectiveAlpha()).
 
+#include <cstddef>
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
@@ -19,6 +22,10 @@ class Rect;
 
 class Graphic : public Component {
 public:
+    Graphic() = default;
+    // Leaves the list even when the scene goes without hooks.
+    ~Graphic() override;
+
     const glm::vec4& color() const { return _color; }
     void SetColor(const glm::vec4& color) { _color = color; }
     float alpha() const { return _color.a; }
@@ -33,9 +40,22 @@ public:
     // Alpha as drawn: its own times every group above it.
     float EffectiveAlpha() const;
 
+    // Enabled graphics on active objects, in no useful order: what the pointer casts against, so
+    // a cast never walks the interface's trees. Kept in OnEnable/OnDisable; a graphic type that
+    // overrides them calls these too.
+    static const std::vector<Graphic*>& Enabled() { return s_enabled; }
+    void OnEnable() override;
+    void OnDisable() override;
+
     void Reflect(Fields& f);
 
 private:
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    void Unlist();
+
+    static inline std::vector<Graphic*> s_enabled;
+    size_t _listIndex = kNotListed;
+
     glm::vec4 _color{1.f};
     bool _raycastTarget = true;
 };

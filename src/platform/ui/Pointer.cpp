@@ -11,33 +11,60 @@ namespace engine::ui {
 
 namespace {
 
-struct Cast {
-    const Canvas* canvas;
-    glm::vec2 point;
-    RaycastFilter filter;
-};
-
-// Front to back over one object's subtree: children (last first) before the object itself.
-Graphic* HitIn(const SceneObject& o, const Cast& cast) {
-    if (!o.activeInHierarchy()) return nullptr;
-    for (const auto& c : o.components()) {
-        if (auto* canvas = dynamic_cast<const Canvas*>(c.get()); canvas && canvas != cast.canvas && canvas->enabled())
-            return nullptr; // a canvas of its own: cast with the others, in its own order
-        if (auto* g = dynamic_cast<const Group*>(c.get()); g && g->enabled()) {
-            if (!g->blocksRaycasts()) return nullptr;
-            if (cast.filter.interactableOnly && !g->interactable()) return nullptr;
+// The canvas whose cast reaches `g`: the nearest enabled canvas at or above its object, unless a
+// group on the way (the canvas's own object included) lets the pointer through. Groups above the
+// canvas do not count: a canvas is a root of its own.
+const Canvas* CanvasReaching(const Graphic& g, RaycastFilter filter) {
+    for (const SceneObject* o = &g.object(); o; o = o->parent()) {
+        const Canvas* canvas = nullptr;
+        for (const auto& c : o->components()) {
+            if (!c->enabled()) continue;
+            if (const auto* cv = dynamic_cast<const Canvas*>(c.get())) {
+                canvas = cv;
+            } else if (const auto* group = dynamic_cast<const Group*>(c.get())) {
+                if (!group->blocksRaycasts()) return nullptr;
+                if (filter.interactableOnly && !group->interactable()) return nullptr;
+            }
         }
-    }
-    const auto& children = o.children();
-    for (size_t i = children.size(); i-- > 0;)
-        if (Graphic* hit = HitIn(*children[i], cast)) return hit;
-    const auto& components = o.components();
-    for (size_t i = components.size(); i-- > 0;) {
-        auto* g = dynamic_cast<Graphic*>(components[i].get());
-        if (!g || !g->enabled() || !g->raycastTarget()) continue;
-        if (const Rect* r = g->rect(); r && r->ContainsScreenPoint(cast.point)) return g;
+        if (canvas) return canvas;
     }
     return nullptr;
+}
+
+int DepthOf(const SceneObject* o) {
+    int depth = 0;
+    for (; o->parent(); o = o->parent()) ++depth;
+    return depth;
+}
+
+int ComponentIndex(const Graphic& g) {
+    const auto& components = g.object().components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (components[i].get() == &g) return static_cast<int>(i);
+    return -1;
+}
+
+// Whether `a` is over `b` in one canvas: children over their parent, later siblings over earlier
+// ones, later components of one object over earlier ones - the reverse of the drawing order.
+bool Over(const Graphic& a, const Graphic& b) {
+    const SceneObject* pa = &a.object();
+    const SceneObject* pb = &b.object();
+    if (pa == pb) return ComponentIndex(a) > ComponentIndex(b);
+    int da = DepthOf(pa), db = DepthOf(pb);
+    for (; da > db; --da) pa = pa->parent();
+    for (; db > da; --db) pb = pb->parent();
+    if (pa == pb) return pa == &b.object(); // one lies below the other: the descendant is over
+    while (pa->parent() != pb->parent()) {
+        pa = pa->parent();
+        pb = pb->parent();
+    }
+    return pa->SiblingIndex() > pb->SiblingIndex();
+}
+
+int IndexOf(const std::vector<Canvas*>& order, const Canvas* canvas) {
+    for (size_t i = 0; i < order.size(); ++i)
+        if (order[i] == canvas) return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace
@@ -51,12 +78,25 @@ Pointer::~Pointer() {
 }
 
 Graphic* Pointer::Raycast(glm::vec2 screen, RaycastFilter filter) const {
+    // Every listed graphic is tested once; only the few under the point are placed in the order
+    // (canvas first, then the tree), so the cost is one point test per raycast target.
+    ++_casts;
     Canvas::GetDrawOrder(_order);
-    for (size_t i = _order.size(); i-- > 0;) {
-        const Canvas* canvas = _order[i];
-        if (Graphic* hit = HitIn(canvas->object(), Cast{canvas, screen, filter})) return hit;
+    Graphic* best = nullptr;
+    int bestCanvas = -1;
+    for (Graphic* g : Graphic::Enabled()) {
+        if (!g->raycastTarget()) continue;
+        const Rect* r = g->rect();
+        if (!r || !r->ContainsScreenPoint(screen)) continue;
+        const Canvas* canvas = CanvasReaching(*g, filter);
+        const int at = canvas ? IndexOf(_order, canvas) : -1;
+        if (at < 0 || at < bestCanvas) continue;
+        if (!best || at > bestCanvas || Over(*g, *best)) {
+            best = g;
+            bestCanvas = at;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 Button* Pointer::ButtonAt(glm::vec2 screen) const {
@@ -112,7 +152,9 @@ void Pointer::Cancel() {
 }
 
 void Pointer::EndFrame() {
-    if (!_hasPosition) return;
+    // Only a hovered or pressed button can go stale under a pointer that did not move: anything
+    // else would need a cast every frame to find what a touch screen never shows.
+    if (!_hasPosition || (!_hovered.Get() && !_pressTarget.Get())) return;
     SetHovered(ButtonAt(_position));
     RefreshPressedLook();
 }

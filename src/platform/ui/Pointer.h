@@ -3,21 +3,26 @@
 // whether the pointer is over the interface at all (the joystick ignores touches that are), and
 // clicks on buttons.
 //
-// The cast walks canvases front to back (sorting order, then enable order) and each canvas's tree
-// front to back (later siblings over earlier ones, children over their parent), and stops at the
-// first Graphic that is a raycast target, enabled, on an active object, and contains the point as
-// drawn. Branches under a Group that does not block raycasts are skipped; with
+// The cast answers with what a walk front to back would stop at - canvases by sorting order,
+// then enable order; in each canvas later siblings over earlier ones, children over their parent:
+// the first Graphic that is a raycast target, enabled, on an active object, and contains the
+// point as drawn. Branches under a Group that does not block raycasts are skipped; with
 // RaycastFilter::interactableOnly, so are branches under a non-interactable Group.
 //
 // The input layer calls Move/Press/Release with screen pixels (bottom-left origin, see Camera.h)
-// during the input stage. A press starts on the button under the pointer; the release clicks it if
-// the pointer is still over that button and it can still be used. A press on a graphic that is not
-// part of a usable button is swallowed: nothing beneath it is pressed. After each frame's
-// destruction (EndFrame) hover is refreshed, so elements that moved or vanished under a still
-// pointer update their state.
+// during the input stage, Move only in frames where the pointer moved. A press starts on the
+// button under the pointer; the release clicks it if the pointer is still over that button and it
+// can still be used. A press on a graphic that is not part of a usable button is swallowed:
+// nothing beneath it is pressed. After each frame's destruction (EndFrame) the hover of a hovered
+// or pressed button is checked again, so one that moved or vanished under a still pointer lets go;
+// a button that appears under a resting pointer lights up at its next move.
 //
-// The cast allocates nothing once its canvas buffer has grown to the number of canvases.
+// Cost: a cast tests each enabled raycast-target graphic once (Graphic::Enabled(), no walk of the
+// interface's trees) and places only the hits in the drawing order; it allocates nothing once
+// its canvas buffer has grown to the number of canvases. Nothing is cast in a frame where the
+// pointer neither moved nor pressed, unless a button is hovered.
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -58,6 +63,9 @@ public:
     // Drops a press without clicking (the touch was taken by something else).
     void Cancel();
 
+    // Casts made so far: what a frame costs the interface (tests, benchmarks).
+    int64_t castCount() const { return _casts; }
+
     glm::vec2 position() const { return _position; }
     bool isDown() const { return _down; }
 
@@ -70,6 +78,7 @@ private:
     static inline Pointer* s_current = nullptr;
 
     mutable std::vector<Canvas*> _order; // reused by every cast
+    mutable int64_t _casts = 0;
     Ref<Button> _hovered;
     Ref<Button> _pressTarget;
     glm::vec2 _position{0.f};

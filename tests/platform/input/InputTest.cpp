@@ -70,6 +70,36 @@ TEST_F(InputFrames, TheInterfaceHearsPressesAndReleasesInTheOrderTheyHappened) {
     EXPECT_TRUE(input.PointerHeld());
 }
 
+TEST_F(InputFrames, PointerMovedIsHeardOnlyInFramesWhereThePointerMoved) {
+    std::vector<std::string> heard;
+    input.PointerMoved.Subscribe([&](glm::vec2 p) { heard.push_back(std::to_string(int(p.x))); });
+    struct Step {
+        const char* fed; // "move x", "press x", "release x" or "" for nothing
+        float x;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {"", 0, {}},                // no pointer yet
+        {"move", 40, {"40"}},       //
+        {"", 0, {}},                // resting
+        {"move", 40, {}},           // fed again at the same place
+        {"move", 70, {"70"}},       //
+        {"press", 70, {}},          // a press in place is a press, not a move
+        {"release", 90, {"90"}},    // a drag that ends elsewhere
+        {"", 0, {}},                //
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << s.fed << " " << s.x);
+        heard.clear();
+        const std::string fed = s.fed;
+        if (fed == "move") input.FeedPointerMove({s.x, 100});
+        if (fed == "press") input.FeedPointerDown({s.x, 100});
+        if (fed == "release") input.FeedPointerUp({s.x, 100});
+        world.Step();
+        EXPECT_EQ(heard, s.expected);
+    }
+}
+
 TEST_F(InputFrames, KeysReportEdgesOnceAndIgnoreAutoRepeat) {
     input.FeedKey(Key::G, true);
     world.Step();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/input/Input.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -101,6 +102,36 @@ TEST_F(PointerCast, TopmostElementWinsAcrossCanvasesSiblingsAndChildren) {
     EXPECT_FALSE(pointer.IsPointerOverUI(kCentre));
 }
 
+TEST_F(PointerCast, ACanvasInsideAnotherIsCastInItsOwnOrderAndOutsideTheOuterGroups) {
+    ui::Canvas* outer = MakeCanvas("Outer", 1);
+    MakeCanvas("Middle", 2);
+    Panel("MiddlePanel", world.scene().Find("Middle"), {400, 400});
+    Panel("OuterPanel", &outer->object(), {1000, 1000}); // under the holder, an earlier sibling
+    SceneObject* holder = world.Make("Holder", &outer->object());
+    holder->AddComponent<ui::Rect>()->SetSizeDelta({1000, 1000});
+    auto* passThrough = holder->AddComponent<ui::Group>();
+    passThrough->SetBlocksRaycasts(false);
+    SceneObject* inner = world.Make("Inner", holder);
+    auto* innerCanvas = inner->AddComponent<ui::Canvas>();
+    innerCanvas->SetReferenceResolution({1000, 1000});
+    innerCanvas->SetScreenSize({1000, 1000});
+    innerCanvas->SetSortingOrder(3);
+    Panel("InnerPanel", inner, {100, 100});
+
+    EXPECT_EQ(HitName(kCentre), "InnerPanel"); // over Middle by its own order, past the outer group
+    EXPECT_EQ(HitName(kOffCentre), "MiddlePanel");
+    EXPECT_EQ(HitName(kEdge), "OuterPanel");
+    innerCanvas->SetSortingOrder(0);
+    EXPECT_EQ(HitName(kCentre), "MiddlePanel");
+    // Disabled, it is no canvas: its panel belongs to the outer tree, behind the pass-through group.
+    innerCanvas->SetEnabled(false);
+    EXPECT_EQ(HitName(kCentre), "MiddlePanel");
+    world.scene().Find("Middle")->SetActive(false);
+    EXPECT_EQ(HitName(kCentre), "OuterPanel");
+    passThrough->SetBlocksRaycasts(true);
+    EXPECT_EQ(HitName(kCentre), "InnerPanel");
+}
+
 TEST_F(PointerCast, GroupsDecideWhetherTheBranchStopsThePointerAndTakesClicks) {
     struct Case {
         bool blocksRaycasts, interactable;
@@ -186,6 +217,39 @@ TEST_F(PointerCast, PressedLookFollowsThePointerAndAButtonLostMidPressDoesNotCli
     play->GetComponent<ui::Rect>()->SetAnchoredPosition({300, 0});
     world.Step();
     EXPECT_FALSE(play->isHovered());
+}
+
+TEST_F(PointerCast, ARestingPointerCastsNothingAndAPressStillFindsItsButton) {
+    ui::Canvas* canvas = MakeCanvas("Canvas", 0);
+    Panel("Backdrop", &canvas->object(), {1000, 200}, {0, -400});
+    ButtonOn(Panel("A", &canvas->object(), {100, 100}, {-200, 0}));
+    // Wired as the game wires them; window rows count from the top, the interface's from the bottom.
+    engine::Input& input = world.input();
+    input.SetScreenSize({1000, 1000});
+    input.PointerMoved.Subscribe([this](glm::vec2 p) { pointer.Move(p); });
+    input.PointerPressed.Subscribe([this](glm::vec2 p) { pointer.Press(p); });
+    input.PointerReleased.Subscribe([this](glm::vec2 p) { pointer.Release(p); });
+    const auto castsOver = [&](int frames) {
+        const int64_t before = pointer.castCount();
+        world.RunFrames(frames);
+        return pointer.castCount() - before;
+    };
+    const glm::vec2 onA{300, 500}, onBackdrop{500, 950}, empty{500, 100};
+
+    EXPECT_EQ(castsOver(10), 0) << "no pointer yet";
+    input.FeedPointerMove(onBackdrop);
+    EXPECT_GT(castsOver(1), 0);
+    EXPECT_EQ(castsOver(10), 0) << "resting over a graphic that is no button";
+
+    input.FeedPointerDown(onA);
+    input.FeedPointerUp(onA);
+    world.Step();
+    EXPECT_EQ(clicked, "A;");
+    // Resting on a button keeps checking it (it may move away), and stops once the pointer leaves.
+    EXPECT_EQ(castsOver(3), 3);
+    input.FeedPointerMove(empty);
+    world.Step();
+    EXPECT_EQ(castsOver(10), 0);
 }
 
 } // namespace

@@ -101,8 +101,7 @@ void Normalise(std::vector<float>& s, float peak) {
         v *= scale;
 }
 
-std::vector<float> PickUp() {
-    const double length = 0.12;
+std::vector<float> PickUp(double length) {
     std::vector<float> s(Samples(length));
     double phase = 0.0;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -118,8 +117,7 @@ std::vector<float> PickUp() {
     return s;
 }
 
-std::vector<float> Drop() {
-    const double length = 0.22;
+std::vector<float> Drop(double length) {
     std::vector<float> s(Samples(length));
     double phase = 0.0;
     double thump = 0.0;
@@ -148,8 +146,8 @@ void AddBrightNote(std::vector<float>& s, double start, double hz, double decay,
     }
 }
 
-std::vector<float> Coin() {
-    std::vector<float> s(Samples(0.5));
+std::vector<float> Coin(double length) {
+    std::vector<float> s(Samples(length));
     AddBrightNote(s, 0.0, Hz(83), 0.03, 0.8);   // B5
     AddBrightNote(s, 0.075, Hz(88), 0.15, 1.0); // E6
     FadeEdges(s, 0.001, 0.03);
@@ -166,8 +164,8 @@ void AddSoftSquareNote(std::vector<float>& s, double start, double hz, double de
     }
 }
 
-std::vector<float> Buy() {
-    std::vector<float> s(Samples(0.55));
+std::vector<float> Buy(double length) {
+    std::vector<float> s(Samples(length));
     const int notes[] = {72, 76, 79, 84}; // C5 E5 G5 C6
     for (int k = 0; k < 4; ++k)
         AddSoftSquareNote(s, 0.08 * k, Hz(notes[k]), k == 3 ? 0.16 : 0.09);
@@ -176,8 +174,7 @@ std::vector<float> Buy() {
     return s;
 }
 
-std::vector<float> Whoosh() {
-    const double length = 0.45;
+std::vector<float> Whoosh(double length) {
     std::vector<float> s(Samples(length));
     Noise noise;
     BandPass filter;
@@ -192,8 +189,8 @@ std::vector<float> Whoosh() {
     return s;
 }
 
-std::vector<float> Click() {
-    std::vector<float> s(Samples(0.03));
+std::vector<float> Click(double length) {
+    std::vector<float> s(Samples(length));
     Sine tone(2400.0);
     Noise noise;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -264,9 +261,10 @@ void AddPluck(Ring& ring, double start, double hz, double gain) {
 }
 
 // C - Am - F - G at 80 beats a minute, one bar of four beats each: 12 s.
-std::vector<float> Music() {
-    constexpr double kBeat = 0.75;
-    constexpr double kBar = 4 * kBeat;
+std::vector<float> Music(double length) {
+    // Four bars of four beats fill the loop: 12 s is 80 beats a minute.
+    const double kBeat = length / 16;
+    const double kBar = 4 * kBeat;
     struct Bar {
         int bass;
         int pad[3];
@@ -278,7 +276,7 @@ std::vector<float> Music() {
         {41, {60, 65, 69}, {77, 81, 84, 81}}, // F
         {43, {59, 62, 67}, {79, 83, 86, 83}}, // G
     };
-    Ring ring(4 * kBar);
+    Ring ring(length);
     for (int b = 0; b < 4; ++b) {
         const double at = b * kBar;
         const Bar& bar = bars[b];
@@ -297,27 +295,36 @@ std::vector<float> Music() {
 
 struct Recipe {
     std::string_view name;
-    std::vector<float> (*make)();
+    double seconds;
+    std::vector<float> (*make)(double seconds);
 };
 
 constexpr Recipe kRecipes[] = {
-    {"PickUp", PickUp}, {"Drop", Drop},   {"Coin", Coin},   {"Buy", Buy},
-    {"Whoosh", Whoosh}, {"Click", Click}, {"Music", Music},
+    {"PickUp", 0.12, PickUp}, {"Drop", 0.22, Drop},   {"Coin", 0.5, Coin},    {"Buy", 0.55, Buy},
+    {"Whoosh", 0.45, Whoosh}, {"Click", 0.03, Click}, {"Music", 12.0, Music},
 };
+
+std::unique_ptr<AudioClip> Make(const Recipe& r, bool synthesise) {
+    if (synthesise) return std::make_unique<AudioClip>(std::string(r.name), r.make(r.seconds));
+    // The length the samples would give, to the sample.
+    return std::make_unique<AudioClip>(std::string(r.name), static_cast<float>(Samples(r.seconds)) /
+                                                                   static_cast<float>(AudioClip::kSampleRate));
+}
 
 } // namespace
 
-std::vector<std::unique_ptr<AudioClip>> SynthesiseClips() {
+std::vector<std::unique_ptr<AudioClip>> SynthesiseClips() { return MakeClips(ClipSamples::Synthesised); }
+
+std::vector<std::unique_ptr<AudioClip>> MakeClips(ClipSamples samples) {
     std::vector<std::unique_ptr<AudioClip>> clips;
     clips.reserve(std::size(kRecipes));
-    for (const Recipe& r : kRecipes)
-        clips.push_back(std::make_unique<AudioClip>(std::string(r.name), r.make()));
+    for (const Recipe& r : kRecipes) clips.push_back(Make(r, samples == ClipSamples::Synthesised));
     return clips;
 }
 
 std::unique_ptr<AudioClip> SynthesiseClip(std::string_view name) {
     for (const Recipe& r : kRecipes)
-        if (r.name == name) return std::make_unique<AudioClip>(std::string(r.name), r.make());
+        if (r.name == name) return Make(r, true);
     return nullptr;
 }
 

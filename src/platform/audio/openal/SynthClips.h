@@ -20,7 +20,16 @@
 
 namespace engine {
 
+enum class ClipSamples {
+    Synthesised,
+    // No samples, the same names and lengths: for a backend that plays nothing (headless runs,
+    // no sound device). Sources time their sounds by the length alone, so they behave as with
+    // the real clips, and start-up skips the synthesis (most of it the music).
+    Silent,
+};
+
 // Every clip above, in that order. Heap-held so that pointers sources keep stay valid.
+std::vector<std::unique_ptr<AudioClip>> MakeClips(ClipSamples samples);
 std::vector<std::unique_ptr<AudioClip>> SynthesiseClips();
 
 // One of them by name; null for a name not in the list.

@@ -113,3 +113,15 @@ TEST(SynthClips, AreTheSameOnEveryRunAndUnknownNamesGiveNothing) {
     EXPECT_EQ(a->samples(), b->samples());
     EXPECT_EQ(engine::SynthesiseClip("Pickup"), nullptr);
 }
+
+TEST(SynthClips, SilentClipsKeepTheNamesAndLengthsToTheSample) {
+    const auto real = engine::SynthesiseClips();
+    const auto silent = engine::MakeClips(engine::ClipSamples::Silent);
+    ASSERT_EQ(silent.size(), real.size());
+    for (size_t i = 0; i < real.size(); ++i) {
+        SCOPED_TRACE(real[i]->name());
+        EXPECT_EQ(silent[i]->name(), real[i]->name());
+        EXPECT_EQ(silent[i]->length(), real[i]->length());
+        EXPECT_TRUE(silent[i]->samples().empty());
+    }
+}
