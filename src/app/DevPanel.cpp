@@ -7,8 +7,8 @@
 
 #include "app/DebugOverlay.h"
 #include "app/Game.h"
-#include "app/LevelNavigation.h"
 #include "app/ProgressReport.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/Scene.h"
 #if defined(BRIND_WITH_MONEY)
 #include "money/MoneyHolder.h"
@@ -41,7 +41,7 @@ void DevPanel::Draw(Game& game, DebugOverlay& overlay) {
     engine::Clock& clock = game.world().clock();
     ImGui::Text("Scene: %s   game time %.1f s", game.scene().name().c_str(), clock.time());
     ImGui::Text("%.1f fps   sound: %s", ImGui::GetIO().Framerate, game.audible() ? "on" : "silent");
-    if (!game.levelNavigation().lastFailure().empty()) ImGui::TextColored(ImVec4(1.f, 0.6f, 0.3f, 1.f), "No navigation mesh");
+    if (!game.navigation().lastBuildError().empty()) ImGui::TextColored(ImVec4(1.f, 0.6f, 0.3f, 1.f), "No navigation mesh");
     ImGui::Separator();
 
     MoneyButton(game);

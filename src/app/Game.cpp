@@ -8,7 +8,6 @@
 #include "unlocking/BuyZone.h"
 #endif
 #include "app/GameTypes.h"
-#include "app/LevelNavigation.h"
 #include "app/ScreenSync.h"
 #include "core/Singleton.h"
 #include "levels/LevelLoader.h"
@@ -79,8 +78,6 @@ Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(
     _physics = &_world->Own(std::make_unique<engine::PhysicsWorld>(_world->scene()));
     _navigation = &_world->Own(std::make_unique<engine::NavigationWorld>(_world->scene()));
     _loader = &_world->Own(std::make_unique<engine::SceneLoader>(_world->scene(), *_resources));
-    _levelNavigation =
-        &_world->Own(std::make_unique<LevelNavigation>(_world->scene(), *_navigation, kBootScene));
     _loader->LoadFailed.Subscribe([this](const engine::SceneLoadOperation& op) {
         _failed = true;
         _failure = op.error() ? op.error()->what() : "scene '" + op.sceneName() + "' did not load";

@@ -5,7 +5,7 @@
 // Made in this order, because each step needs the ones before it:
 //   1. the layer table (levels/ProjectSettings.json) and the Resources with every game type;
 //   2. the World, then its frame systems in frame order: screen size, input, interface pointer,
-//      physics, navigation, scene loader, level navigation, sound, store flush;
+//      physics, navigation (which builds each loaded level's mesh), scene loader, sound, store flush;
 //   3. the analytics client (analytics.jsonl beside the save file; none for an in-memory save),
 //      the audio backend (OpenAL when `sound`, else the null one) and the clips (synthesised only
 //      when they can be heard; silent clips of the same lengths otherwise).
@@ -41,7 +41,6 @@ class Pointer;
 namespace app {
 
 class ClipLibrary;
-class LevelNavigation;
 class ScreenSync;
 
 struct GameSettings {
@@ -85,7 +84,6 @@ public:
     engine::ui::Pointer& pointer() { return *_pointer; }
     engine::PhysicsWorld& physics() { return *_physics; }
     engine::NavigationWorld& navigation() { return *_navigation; }
-    const LevelNavigation& levelNavigation() const { return *_levelNavigation; }
     const ClipLibrary& clips() const { return *_clips; }
     engine::KeyValueStore& store() { return _store; }
     // Whether sounds reach a device.
@@ -108,7 +106,6 @@ private:
     engine::PhysicsWorld* _physics = nullptr;
     engine::NavigationWorld* _navigation = nullptr;
     engine::SceneLoader* _loader = nullptr;
-    LevelNavigation* _levelNavigation = nullptr;
     bool _audible = false;
     bool _failed = false;
     std::string _failure;

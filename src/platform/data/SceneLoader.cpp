@@ -47,6 +47,7 @@ void SceneLoader::Swap(SceneBuilder& builder, const std::string& sceneName) {
     _scene.DestroyNonPersistent(builder.roots());
     _scene.SetName(sceneName);
     builder.Release();
+    errors::Guard("Scene '" + sceneName + "' Loaded", [&] { _scene.Loaded.Raise(_scene); });
 }
 
 void SceneLoader::LoadScene(const std::string& sceneName) {

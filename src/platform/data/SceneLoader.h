@@ -7,7 +7,8 @@
 // An asynchronous load builds a slice of objects each frame (objectsPerFrame, after OnLateTick),
 // held inactive. When all exist it binds their references, destroys the old non-persistent roots
 // (at the end of that frame) and releases the new ones, which wake together - depth-first, parents
-// before children, components in file order - and start on the next frame. Persistent objects (the
+// before children, components in file order - and start on the next frame. Then the scene raises
+// Scene::Loaded (the navigation mesh is built there), before the operation's Completed. Persistent objects (the
 // loading screen, the level loader) go on running throughout.
 //
 // A load that fails (bad data, missing file) destroys what it had built, leaves the old scene as it

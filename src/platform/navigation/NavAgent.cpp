@@ -30,6 +30,17 @@ const dtCrowdAgent* NavAgent::crowdAgent() const {
 }
 
 bool NavAgent::SetDestination(const glm::vec3& target) {
+    // Before the mesh exists (or before this agent's own OnEnable has put it in the world, when a
+    // sibling asks in its OnWake) the destination waits and is planned once the agent is in a crowd.
+    const bool waits = _world ? !_world->built() : isActiveAndEnabled() && NavigationWorld::Current();
+    if (waits) {
+        PathChanged();
+        _destination = target;
+        _hasDestination = true;
+        _queued = true;
+        _arrived = false;
+        return true;
+    }
     if (!_world || _index < 0) return false;
     PathChanged();
     if (crowdAgent()->state == DT_CROWDAGENT_STATE_INVALID) return false;
@@ -46,24 +57,28 @@ bool NavAgent::SetDestination(const glm::vec3& target) {
         return false;
     }
     _hasDestination = true;
+    _queued = false;
     return true;
 }
 
 void NavAgent::ResetPath() {
     PathChanged();
     _hasDestination = false;
+    _queued = false;
     _arrived = false;
     if (_world && _index >= 0) _world->_impl->crowd->resetMoveTarget(_index);
 }
 
 bool NavAgent::pathPending() const {
-    if (!_world || !_hasDestination || _stopped) return false;
+    if (!_hasDestination || _stopped) return false;
+    if (_queued) return true;
+    if (!_world) return false;
     const dtCrowdAgent* ag = crowdAgent();
     return ag && (Pending(ag->targetState) || ag->targetReplan);
 }
 
 bool NavAgent::hasPath() const {
-    if (!_world || !_hasDestination) return false;
+    if (!_world || !_hasDestination || _queued) return false;
     const dtCrowdAgent* ag = crowdAgent();
     return ag && !pathPending() && ag->targetState != DT_CROWDAGENT_TARGET_FAILED &&
            ag->targetState != DT_CROWDAGENT_TARGET_NONE && ag->corridor.getPathCount() > 0;
@@ -150,7 +165,7 @@ void NavAgent::SetStopped(bool stopped) {
     if (stopped) {
         _world->Halt(*this);
     } else if (_hasDestination && !_arrived) {
-        _hasDestination = _world->RequestMove(*this);
+        _world->Repath(*this);
     }
 }
 

@@ -3,12 +3,23 @@
 // crowd: SetDestination plans a path (pathPending until the planner answers), the crowd steers it
 // along the path around other agents, and after each frame's navigation update (FrameSystem
 // AfterTick) its Transform is put at the agent's position and turned toward its velocity by at most
-// angularSpeed. Moving the Transform from game code warps the agent there.
+// angularSpeed. Moving the Transform from game code warps the agent there and it walks on.
 //
-// Arrival: once the remaining distance along the path drops below stoppingDistance the agent stops
-// dead (velocity zero) and keeps its path, so remainingDistance() stays below stoppingDistance.
-// With a stopping distance under 5 cm it is placed exactly on the destination, so that the path
-// collapses to a single corner and remainingDistance() is 0.
+// The contract AI code relies on:
+//  - SetDestination may be called at any time the agent is enabled, also from OnWake/OnEnable of a
+//    level's objects before the level's mesh exists: the destination then waits (pathPending() is
+//    true, hasPath() false) and is planned once the mesh is built. False only when it cannot be
+//    followed: no navigation world, agent disabled, off the mesh, or no mesh near `target`.
+//  - A rebuild of the mesh (a level load, NavigationWorld::RequestRebuild) plans every agent again
+//    to its destination, arrived ones too; so "wait until arrived" always ends. Disabling the agent
+//    or Warp drops the destination; ResetPath too.
+//  - Arrived means: !pathPending() && hasPath() && remainingDistance() <= stoppingDistance().
+//    Once the remaining distance along the path drops below stoppingDistance the agent stops dead
+//    (velocity zero) and keeps its path, so that stays true. With a stopping distance under 5 cm it
+//    is placed exactly on the destination: the path collapses to one corner, remainingDistance() 0.
+//  - pathStatus(): Complete, or Partial when the destination cannot be reached (the agent walks to
+//    the reachable point nearest to it and arrives there), Invalid without a path.
+//  - corners() and remainingDistance() are worked out at most once per navigation update.
 //
 // Avoidance priority (0 to 99): lower is more important. The crowd has no priorities of its own;
 // an agent's priority sets how strongly it steers away from its neighbours, so the important ones
@@ -19,6 +30,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/navigation/NavPathStatus.h"
 #include "platform/scene/Component.h"
 
 struct dtCrowdAgent;
@@ -28,21 +40,18 @@ namespace engine {
 class Fields;
 class NavigationWorld;
 
-enum class NavPathStatus : uint8_t {
-    Complete, // reaches the destination
-    Partial,  // ends at the reachable point nearest to it
-    Invalid,  // no path
-};
-
 class NavAgent : public Component {
 public:
-    // False when the agent is not on the mesh (or not in a built world) or no mesh is near `target`.
+    // Plans to `target`, or keeps it until the mesh exists (see above). False when there is no
+    // navigation world or the agent is disabled, off the mesh, or no mesh is near `target`.
     bool SetDestination(const glm::vec3& target);
-    // The destination as placed on the mesh.
+    // The destination as placed on the mesh (as asked for while it waits for one).
     const glm::vec3& destination() const { return _destination; }
     void ResetPath();
 
+    // Planning, or waiting for a mesh to plan on.
     bool pathPending() const;
+    // A planned path to follow (or followed: an arrived agent keeps it).
     bool hasPath() const;
     NavPathStatus pathStatus() const;
     // The straight path: the agent's position first, the destination last. Empty without a path.
@@ -106,6 +115,7 @@ private:
     int _index = -1; // crowd slot, -1 while not in a crowd
     size_t _slot = 0;
     bool _hasDestination = false;
+    bool _queued = false; // _destination waits for a mesh (or a crowd slot) to be planned
     bool _arrived = false;
     glm::vec3 _destination{0.f};
     glm::vec3 _placed{0.f}; // where we last put the Transform; anything else is a warp by game code

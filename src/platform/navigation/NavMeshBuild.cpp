@@ -11,6 +11,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavBuildLimits.h"
 #include "platform/navigation/NavInputGeometry.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/NavStatic.h"
@@ -22,12 +23,10 @@
 namespace engine {
 namespace {
 
-// Heightfield layers one tile column may hold (floors above floors); the tile cache's sizing guess.
-constexpr int kLayersPerTile = 4;
 constexpr int kMaxLayers = 32;
 
 // The box a collider fills in the world: boxes exactly, spheres and capsules by their bounds.
-void AddCollider(const Collider& c, NavInputGeometry::Area area, NavInputGeometry& out) {
+void AddCollider(const Collider& c, NavInputGeometry::Area area, NavInputGeometry& out, NavGeometryReach& reach) {
     const Transform& t = c.transform();
     const ColliderShape s = c.shape();
     const glm::vec3 scale = glm::abs(t.lossyScale());
@@ -44,16 +43,23 @@ void AddCollider(const Collider& c, NavInputGeometry::Area area, NavInputGeometr
         half[s.axis] = std::abs(s.height) * 0.5f;
         break;
     }
-    out.AddBox(t.position() + t.rotation() * (s.center * t.lossyScale()), half * scale, t.rotation(), area);
+    const glm::vec3 center = t.position() + t.rotation() * (s.center * t.lossyScale());
+    const glm::mat3 turn = glm::mat3_cast(t.rotation());
+    glm::vec3 reachHalf(0.f);
+    for (int k = 0; k < 3; ++k)
+        reachHalf += glm::abs(turn[k]) * (half[k] * scale[k]);
+    reach.Add(center - reachHalf, center + reachHalf, c.object().name());
+    out.AddBox(center, half * scale, t.rotation(), area);
 }
 
-template <class Marker> void AddMarked(Scene& scene, NavInputGeometry::Area area, NavInputGeometry& out) {
+template <class Marker>
+void AddMarked(Scene& scene, NavInputGeometry::Area area, NavInputGeometry& out, NavGeometryReach& reach) {
     std::vector<Collider*> colliders;
     for (Marker* m : scene.FindAllOfType<Marker>()) {
         colliders.clear();
         m->object().GetComponents(colliders);
         for (const Collider* c : colliders)
-            if (c->isActiveAndEnabled() && !c->isTrigger()) AddCollider(*c, area, out);
+            if (c->isActiveAndEnabled() && !c->isTrigger()) AddCollider(*c, area, out, reach);
     }
 }
 
@@ -174,8 +180,10 @@ bool RasteriseTile(rcContext& ctx, const NavInputGeometry& g, const SortedInput&
 
 void NavigationWorld::Build(const std::string& levelName, const NavBuildSettings& settings) {
     NavInputGeometry geometry;
-    AddMarked<NavSurface>(_scene, NavInputGeometry::Area::Walkable, geometry);
-    AddMarked<NavStatic>(_scene, NavInputGeometry::Area::Obstacle, geometry);
+    NavGeometryReach reach;
+    AddMarked<NavSurface>(_scene, NavInputGeometry::Area::Walkable, geometry, reach);
+    AddMarked<NavStatic>(_scene, NavInputGeometry::Area::Obstacle, geometry, reach);
+    if (geometry.HasWalkable()) CheckNavTileable(levelName, geometry, settings, &reach);
     Build(levelName, geometry, settings);
 }
 
@@ -189,13 +197,10 @@ void NavigationWorld::Build(const std::string& levelName, const NavInputGeometry
     if (settings.cellSize <= 0.f || settings.cellHeight <= 0.f || settings.agentHeight <= 0.f ||
         settings.tileSize < 16 || settings.tileSize > 255)
         fail("navigation build settings out of range");
+    CheckNavTileable(levelName, geometry, settings, nullptr);
 
     Impl& w = *_impl;
-    for (NavAgent* a : w.agents)
-        RemoveFromCrowd(*a);
-    for (NavObstacle* o : w.obstacles)
-        o->_ref = 0;
-    w.Release();
+    Unbuild();
     _settings = settings;
 
     rcConfig cfg;
@@ -236,7 +241,7 @@ void NavigationWorld::Build(const std::string& levelName, const NavInputGeometry
     tcp.walkableRadius = settings.agentRadius;
     tcp.walkableClimb = settings.agentMaxClimb;
     tcp.maxSimplificationError = settings.edgeMaxError;
-    tcp.maxTiles = tw * th * kLayersPerTile;
+    tcp.maxTiles = tw * th * kNavLayersPerTile; // bounded by CheckNavTileable
     tcp.maxObstacles = settings.maxObstacles;
     w.tiles.reset(dtAllocTileCache());
     if (!w.tiles || dtStatusFailed(w.tiles->init(&tcp, &w.arena, &w.compressor, &w.flagger)))
@@ -244,7 +249,7 @@ void NavigationWorld::Build(const std::string& levelName, const NavInputGeometry
 
     // Poly refs pack tile and polygon indices into 22 bits (the rest is the salt).
     const int tileBits =
-        std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tcp.maxTiles)))), 14);
+        std::min(static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(tcp.maxTiles)))), kNavMaxTileBits);
     dtNavMeshParams mp;
     std::memset(&mp, 0, sizeof(mp));
     dtVcopy(mp.orig, cfg.bmin);
@@ -313,11 +318,13 @@ void NavigationWorld::Build(const std::string& levelName, const NavInputGeometry
         Cut(*o);
     for (bool upToDate = false; !upToDate;)
         if (dtStatusFailed(w.tiles->update(0.f, w.mesh.get(), &upToDate))) break;
-    // Paths do not survive a new mesh: every agent starts standing where it is.
+    ++_builds;
+    // Corridors do not survive a new mesh: every agent plans afresh to where it was going. Agents
+    // of a level on its way out stay out of the crowd until they go.
     for (NavAgent* a : w.agents) {
-        a->_hasDestination = false;
-        a->_arrived = false;
+        if (a->object().IsDestroying()) continue;
         AddToCrowd(*a, a->transform().position());
+        Repath(*a);
     }
 }
 

@@ -64,6 +64,7 @@ dtCrowdAgentParams NavigationWorld::ParamsFor(const NavAgent& a, const NavBuildS
 
 NavigationWorld::NavigationWorld(Scene& scene) : _scene(scene), _impl(std::make_unique<Impl>()) {
     SetCurrent(this);
+    _loadedToken = scene.Loaded.Subscribe([this](Scene& s) { SceneLoaded(s); });
     for (NavAgent* a : scene.FindAllOfType<NavAgent>())
         if (a->enabled()) Register(*a);
     for (NavObstacle* o : scene.FindAllOfType<NavObstacle>())
@@ -71,6 +72,7 @@ NavigationWorld::NavigationWorld(Scene& scene) : _scene(scene), _impl(std::make_
 }
 
 NavigationWorld::~NavigationWorld() {
+    _scene.Loaded.Unsubscribe(_loadedToken);
     Impl& w = *_impl;
     while (!w.agents.empty())
         Unregister(*w.agents.back());
@@ -91,11 +93,15 @@ void NavigationWorld::Register(NavAgent& a) {
     a._world = this;
     a._slot = _impl->agents.size();
     _impl->agents.push_back(&a);
-    a._hasDestination = false;
+    // A destination asked for just before the agent enabled (by a sibling's OnWake) waits with it.
+    if (!a._queued) a._hasDestination = false;
     a._arrived = false;
     // The longest straight path we ever ask for: a corner buffer that never grows (1.5 KB).
     a._corners.reserve(kMaxCorners);
-    if (built()) AddToCrowd(a, a.transform().position());
+    if (built()) {
+        AddToCrowd(a, a.transform().position());
+        Repath(a);
+    }
 }
 
 void NavigationWorld::Unregister(NavAgent& a) {
@@ -107,6 +113,16 @@ void NavigationWorld::Unregister(NavAgent& a) {
     list.pop_back();
     a._world = nullptr;
     a._hasDestination = false;
+    a._queued = false;
+}
+
+void NavigationWorld::Repath(NavAgent& a) {
+    if (!a._hasDestination || a._index < 0) return;
+    a.PathChanged();
+    a._queued = false;
+    a._arrived = false;
+    // A stopped agent plans when it is let go (SetStopped).
+    if (!a._stopped) a._hasDestination = RequestMove(a);
 }
 
 void NavigationWorld::AddToCrowd(NavAgent& a, const glm::vec3& position) {
@@ -130,6 +146,7 @@ bool NavigationWorld::Relocate(NavAgent& a, const glm::vec3& position, bool keep
     AddToCrowd(a, position);
     if (!keepPath || !a._hasDestination || a._arrived) {
         a._hasDestination = false;
+        a._queued = false;
         a._arrived = false;
     } else if (!a._stopped) {
         a._hasDestination = a._index >= 0 && RequestMove(a);
@@ -275,6 +292,33 @@ std::optional<glm::vec3> NavigationWorld::SamplePosition(const glm::vec3& near, 
     const glm::vec3 p = ToGlm(nearest);
     if (glm::distance(p, near) > maxDistance) return std::nullopt;
     return p;
+}
+
+NavPathStatus NavigationWorld::FindPath(const glm::vec3& from, const glm::vec3& to,
+                                        std::vector<glm::vec3>& corners) const {
+    corners.clear();
+    if (!built()) return NavPathStatus::Invalid;
+    const Impl& w = *_impl;
+    const float a[3] = {from.x, from.y, from.z};
+    const float b[3] = {to.x, to.y, to.z};
+    dtPolyRef startRef = 0, endRef = 0;
+    float start[3], end[3];
+    if (dtStatusFailed(w.query->findNearestPoly(a, kPlaceHalfExtents, &w.filter, &startRef, start)) || !startRef ||
+        dtStatusFailed(w.query->findNearestPoly(b, kPlaceHalfExtents, &w.filter, &endRef, end)) || !endRef)
+        return NavPathStatus::Invalid;
+    int polys = 0;
+    const dtStatus found = w.query->findPath(startRef, endRef, start, end, &w.filter, w.pathPolys, &polys, kMaxPathPolys);
+    if (dtStatusFailed(found) || polys == 0) return NavPathStatus::Invalid;
+    const bool partial = dtStatusDetail(found, DT_PARTIAL_RESULT) || w.pathPolys[polys - 1] != endRef;
+    // A partial path ends at the point of its last polygon nearest to the destination.
+    if (partial) w.query->closestPointOnPoly(w.pathPolys[polys - 1], b, end, nullptr);
+    int n = 0;
+    if (dtStatusFailed(w.query->findStraightPath(start, end, w.pathPolys, polys, w.cornerVerts, w.cornerFlags,
+                                                 w.cornerPolys, &n, kMaxCorners)))
+        return NavPathStatus::Invalid;
+    for (int i = 0; i < n; ++i)
+        corners.push_back(ToGlm(&w.cornerVerts[i * 3]));
+    return partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
 // --- Obstacles ------------------------------------------------------------------------------------

@@ -29,6 +29,8 @@ inline glm::vec3 ToGlm(const float* v) {
 
 // Longest straight path we ask for; a longer one is measured to its last corner and straight on.
 inline constexpr int kMaxCorners = 128;
+// Longest polygon corridor a path query walks (the crowd's own corridors hold 256 too).
+inline constexpr int kMaxPathPolys = 256;
 // How far around a point we look for the mesh when placing a destination.
 inline constexpr float kPlaceHalfExtents[3] = {2.f, 4.f, 2.f};
 
@@ -51,6 +53,7 @@ struct NavigationWorld::Impl {
     mutable float cornerVerts[kMaxCorners * 3];
     mutable unsigned char cornerFlags[kMaxCorners];
     mutable dtPolyRef cornerPolys[kMaxCorners];
+    mutable dtPolyRef pathPolys[kMaxPathPolys];
 
     void Release() {
         pendingRemovals.clear();

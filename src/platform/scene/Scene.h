@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/events/Event.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/SceneObject.h"
@@ -57,6 +58,12 @@ public:
 
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
+
+    // Raised by the scene loader once a loaded scene has replaced the old one: its objects have
+    // woken and enabled, the old roots are marked as going (they leave at the end of the frame).
+    // Systems built from a level's content (the navigation mesh) build here. Reloading the same
+    // scene raises it again.
+    Event<Scene&> Loaded;
 
     RoutineScheduler& routines() { return _routines; }
 

@@ -26,6 +26,7 @@ TestWorld::TestWorld(uint64_t seed) : _store(std::make_unique<MemoryStore>()), _
     Random::Shared().Seed(seed);
     errors::SetStrict(true);
     Own(std::make_unique<StoreFlush>());
+    scene().Loaded.Subscribe([this](Scene&) { _levelLoaded = true; });
 }
 
 TestWorld::~TestWorld() {
@@ -47,6 +48,7 @@ NavigationWorld& TestWorld::navigation() {
     if (!_navigation) {
         physics(); // agents and obstacles read colliders
         _navigation = &Own(std::make_unique<NavigationWorld>(scene()));
+        if (_levelLoaded) _navigation->BuildForScene();
     }
     return *_navigation;
 }

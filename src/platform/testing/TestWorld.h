@@ -28,6 +28,9 @@ public:
 
     // The subsystems most game tests need, made (and made current) on first use, so that tests
     // that wire their own keep working. Physics loads the project's layer settings first.
+    // Navigation builds its mesh as the game's does, whenever a scene finishes loading; made after
+    // a load, it builds for that level at once. A test that lays its floor in code calls
+    // navigation().Build() once the floor is there.
     PhysicsWorld& physics();
     NavigationWorld& navigation();
     Input& input();
@@ -51,6 +54,7 @@ private:
     NavigationWorld* _navigation = nullptr;
     Input* _input = nullptr;
     bool _wasStrict;
+    bool _levelLoaded = false;
 };
 
 } // namespace engine::testing

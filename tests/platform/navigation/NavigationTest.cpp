@@ -1,9 +1,9 @@
 // Navigation: building a level's mesh, agents walking it, obstacles coming and going.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
+#include "NavFixture.h"
 #include "platform/base/Errors.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavDebugSink.h"
@@ -20,57 +20,9 @@ using engine::SceneObject;
 
 namespace {
 
-// Axis-aligned footprint on the ground, for "never walked through it" checks.
-struct Footprint {
-    float minX, maxX, minZ, maxZ;
-    bool Contains(const glm::vec3& p, float margin) const {
-        return p.x > minX - margin && p.x < maxX + margin && p.z > minZ - margin && p.z < maxZ + margin;
-    }
-};
-
-SceneObject* Block(engine::testing::TestWorld& world, const std::string& name, const glm::vec3& center,
-                   const glm::vec3& size) {
-    SceneObject* o = world.Make(name);
-    o->transform().SetPosition(center);
-    o->AddComponent<engine::BoxCollider>()->SetSize(size);
-    return o;
-}
-
-class Navigation : public ::testing::Test {
-protected:
-    Navigation() : nav(world.Own(std::make_unique<engine::NavigationWorld>(world.scene()))) {}
-
-    SceneObject* Block(const std::string& name, const glm::vec3& center, const glm::vec3& size) {
-        return ::Block(world, name, center, size);
-    }
-    // 24 m square floor with its top at y = 0.
-    void Floor(float side = 24.f) {
-        Block("Floor", {0.f, -0.5f, 0.f}, {side, 1.f, side})->AddComponent<engine::NavSurface>();
-    }
-
-    NavAgent* Agent(const glm::vec3& at, float stoppingDistance = 0.5f) {
-        SceneObject* o = world.Make("Walker");
-        o->transform().SetPosition(at);
-        auto* agent = o->AddComponent<NavAgent>();
-        agent->SetStoppingDistance(stoppingDistance);
-        return agent;
-    }
-    bool Arrived(const NavAgent& a) const {
-        return !a.pathPending() && a.hasPath() && a.remainingDistance() <= a.stoppingDistance();
-    }
-    // Frames until `agent` arrives (false after `seconds`); `each` runs after every frame.
-    bool Walk(NavAgent* agent, float seconds, const std::function<void()>& each = {}) {
-        for (float t = 0.f; t < seconds; t += engine::testing::TestWorld::kFrame) {
-            world.Step();
-            if (each) each();
-            if (Arrived(*agent)) return true;
-        }
-        return false;
-    }
-
-    engine::testing::TestWorld world;
-    engine::NavigationWorld& nav;
-};
+using navtest::Block;
+using navtest::Footprint;
+using navtest::Navigation;
 
 TEST_F(Navigation, AgentWalksAroundAStaticWallAndArrivesWithinItsStoppingDistance) {
     Floor();
