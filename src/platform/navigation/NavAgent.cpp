@@ -18,6 +18,9 @@ bool Pending(unsigned char state) {
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
+// Detour's own distance for a corner being reached.
+constexpr float kPassedCorner = 0.01f;
+
 } // namespace
 
 NavAgent::~NavAgent() {
@@ -89,6 +92,10 @@ NavPathStatus NavAgent::pathStatus() const {
     return crowdAgent()->partial ? NavPathStatus::Partial : NavPathStatus::Complete;
 }
 
+// The crowd works out the first few corners from the agent's position every update; beyond the
+// last of them the path is the one worked out before, as long as the corridor past that corner is
+// still the same polygons (a shortest path's tail is the shortest path from any point on it). So
+// a walking agent pays for Detour's straight path only when its corridor changes, not each frame.
 void NavAgent::RefreshCorners() const {
     const uint64_t stamp = _world ? _world->_pathStamp : 0;
     if (_cornersStamp == stamp && stamp != 0) return;
@@ -96,15 +103,76 @@ void NavAgent::RefreshCorners() const {
     _corners.clear();
     _cornersLength = 0.f;
     if (!hasPath()) return;
+    if (!JoinCrowdCorners()) WholePath();
+}
+
+bool NavAgent::JoinCrowdCorners() const {
+    const dtCrowdAgent& ag = *crowdAgent();
+    const int k = ag.ncorners;
+    if (k == 0) return false;
+    const bool ends = ag.cornerFlags[k - 1] & DT_STRAIGHTPATH_END;
+    const glm::vec3 last = ToGlm(&ag.cornerVerts[(k - 1) * 3]);
+    size_t join = 0;
+    if (!ends) {
+        if (_pathCorners.empty()) return false;
+        // The corridor from the last corner's polygon on (one before it, to be safe) must be the tail
+        // of the one the whole path was made from.
+        const dtPathCorridor& c = ag.corridor;
+        const dtPolyRef* path = c.getPath();
+        const int n = c.getPathCount();
+        int q = static_cast<int>(std::find(path, path + n, ag.cornerPolys[k - 1]) - path);
+        if (q == n) return false;
+        q = std::max(0, q - 1);
+        const size_t tail = static_cast<size_t>(n - q);
+        if (tail > _pathPolys.size()) return false;
+        const uint64_t* known = _pathPolys.data() + (_pathPolys.size() - tail);
+        for (size_t i = 0; i < tail; ++i)
+            if (known[i] != static_cast<uint64_t>(path[q + static_cast<int>(i)])) return false;
+        // And the last corner must be one of the path's: corners sit on mesh vertices.
+        const auto at = [&](size_t i) { return glm::distance(_pathCorners[i], last) < 1e-3f; };
+        join = _pathJoin;
+        while (join < _pathCorners.size() && !at(join))
+            ++join;
+        if (join == _pathCorners.size()) return false;
+        _pathJoin = join;
+    }
+    _corners.push_back(ToGlm(ag.npos));
+    for (int i = 0; i < k; ++i) {
+        // Corners under the agent's feet are passed (Detour prunes them the same way; an agent
+        // placed on its destination keeps the single corner it stands on).
+        const glm::vec3 corner = ToGlm(&ag.cornerVerts[i * 3]);
+        const float leg = glm::distance(_corners.back(), corner);
+        if (leg < kPassedCorner) continue;
+        _corners.push_back(corner);
+        _cornersLength += leg;
+    }
+    if (!ends) {
+        _corners.insert(_corners.end(), _pathCorners.begin() + static_cast<std::ptrdiff_t>(join) + 1, _pathCorners.end());
+        _cornersLength += _pathRest[join];
+    }
+    return true;
+}
+
+void NavAgent::WholePath() const {
     const NavigationWorld::Impl& w = *_world->_impl;
     const int n = w.StraightPath(_index);
+    _pathCorners.clear();
+    _pathRest.clear();
+    _pathPolys.clear();
+    _pathJoin = 0;
     for (int i = 0; i < n; ++i)
-        _corners.push_back(ToGlm(&w.cornerVerts[i * 3]));
-    for (int i = 1; i < n; ++i)
-        _cornersLength += glm::distance(_corners[i - 1], _corners[i]);
+        _pathCorners.push_back(ToGlm(&w.cornerVerts[i * 3]));
+    _pathRest.resize(_pathCorners.size(), 0.f);
     // Out of corners before the end: the rest is at least the straight line to it.
     if (n == kMaxCorners && !(w.cornerFlags[n - 1] & DT_STRAIGHTPATH_END))
-        _cornersLength += glm::distance(_corners.back(), ToGlm(crowdAgent()->corridor.getTarget()));
+        _pathRest.back() = glm::distance(_pathCorners.back(), ToGlm(crowdAgent()->corridor.getTarget()));
+    for (int i = n - 2; i >= 0; --i)
+        _pathRest[i] = _pathRest[i + 1] + glm::distance(_pathCorners[i], _pathCorners[i + 1]);
+    const dtPathCorridor& c = crowdAgent()->corridor;
+    for (int i = 0; i < c.getPathCount(); ++i)
+        _pathPolys.push_back(static_cast<uint64_t>(c.getPath()[i]));
+    _corners = _pathCorners;
+    _cornersLength = n > 0 ? _pathRest[0] : 0.f;
 }
 
 const std::vector<glm::vec3>& NavAgent::corners() const {

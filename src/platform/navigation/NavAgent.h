@@ -100,7 +100,12 @@ private:
     // The crowd's agent behind this one, or nullptr while it is in no crowd.
     const dtCrowdAgent* crowdAgent() const;
     void RefreshCorners() const;
-    void PathChanged() { _cornersStamp = 0; }
+    bool JoinCrowdCorners() const;
+    void WholePath() const;
+    void PathChanged() {
+        _cornersStamp = 0;
+        _pathCorners.clear();
+    }
 
     float _speed = 3.5f;
     float _angularSpeed = 120.f;
@@ -123,6 +128,13 @@ private:
     mutable std::vector<glm::vec3> _corners;
     mutable float _cornersLength = 0.f;
     mutable uint64_t _cornersStamp = 0;
+    // The whole straight path as last worked out from the corridor, which the crowd's own few
+    // corners of each update join (see RefreshCorners): its corners, the length from each one to
+    // the end, and the corridor's polygons it was made from.
+    mutable std::vector<glm::vec3> _pathCorners;
+    mutable std::vector<float> _pathRest;
+    mutable std::vector<uint64_t> _pathPolys;
+    mutable size_t _pathJoin = 0; // where the crowd's corners last joined it
 };
 
 } // namespace engine

@@ -96,8 +96,11 @@ void NavigationWorld::Register(NavAgent& a) {
     // A destination asked for just before the agent enabled (by a sibling's OnWake) waits with it.
     if (!a._queued) a._hasDestination = false;
     a._arrived = false;
-    // The longest straight path we ever ask for: a corner buffer that never grows (1.5 KB).
-    a._corners.reserve(kMaxCorners);
+    // The longest paths we ever ask for: buffers that never grow (about 4 KB).
+    a._corners.reserve(kMaxCorners + DT_CROWDAGENT_MAX_CORNERS + 1);
+    a._pathCorners.reserve(kMaxCorners);
+    a._pathRest.reserve(kMaxCorners);
+    a._pathPolys.reserve(kMaxPathPolys);
     if (built()) {
         AddToCrowd(a, a.transform().position());
         Repath(a);

@@ -1,6 +1,7 @@
 // Path queries on the mesh, and the level sizes the mesh builder refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -58,6 +59,36 @@ TEST_F(Navigation, FindPathToAPlaceCutOffEndsAtTheNearestReachablePoint) {
     ASSERT_EQ(nav.FindPath({-3.f, 0.f, 0.f}, {20.f, 0.f, 0.f}, corners), NavPathStatus::Partial);
     ASSERT_FALSE(corners.empty());
     EXPECT_NEAR(corners.back().x, 5.5f, 0.3f) << "the near floor's edge, less the agent radius";
+}
+
+TEST_F(Navigation, RemainingDistanceAndCornersStayTrueAlongAWindingWalk) {
+    Floor(32.f);
+    // Three walls, each open at alternate ends: the path winds through six corners and more.
+    for (int i = 0; i < 3; ++i)
+        Block("Wall", {i % 2 == 0 ? 3.f : -3.f, 1.f, -6.f + 6.f * static_cast<float>(i)}, {26.f, 2.f, 0.6f})
+            ->AddComponent<engine::NavStatic>();
+    nav.Build();
+    engine::NavAgent* agent = Agent({0.f, 0.f, -12.f});
+    const glm::vec3 goal(0.f, 0.f, 12.f);
+    ASSERT_TRUE(agent->SetDestination(goal));
+    int frames = 0;
+    float before = std::numeric_limits<float>::infinity();
+    EXPECT_TRUE(Walk(agent, 30.f, [&] {
+        if (agent->pathPending()) return;
+        ++frames;
+        const auto& corners = agent->corners();
+        ASSERT_GE(corners.size(), 1u);
+        EXPECT_LT(glm::distance(corners.front(), agent->transform().position()), 1e-3f);
+        EXPECT_LT(glm::distance(corners.back(), agent->destination()), 1e-3f);
+        const float remaining = agent->remainingDistance();
+        EXPECT_NEAR(remaining, Length(corners), 1e-3f);
+        EXPECT_GE(remaining, glm::distance(agent->transform().position(), goal) - 1e-3f);
+        // Walking on shortens it; a shortcut the crowd finds shortens it at once. It never grows.
+        EXPECT_LE(remaining, before + 0.01f) << "frame " << frames;
+        before = remaining;
+    }));
+    EXPECT_GT(frames, 200);
+    EXPECT_GT(agent->corners().size(), 0u);
 }
 
 struct TooBig {
