@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/ShapeOverlap.h"
 
 namespace engine {
 
@@ -56,6 +57,8 @@ struct ScaledShape {
     int axis = 1;
 };
 ScaledShape Scale(const ColliderShape& shape, const glm::vec3& lossyScale);
+// The shape placed in the world, its centre at `centre` (for the trigger pairs' touching test).
+WorldShape Place(const ScaledShape& shape, const btTransform& centre);
 
 struct ShapeStorage {
     std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShapeX, btCapsuleShape, btCapsuleShapeZ>
@@ -70,6 +73,7 @@ struct ColliderProxy {
     btCollisionObject object; // used while bodiless
     ShapeStorage storage;
     btCollisionShape* shape = nullptr;
+    ScaledShape scaled; // what `shape` was built from
     uint32_t builtRevision = 0;
     glm::vec3 builtScale{0.f};
     glm::vec3 offset{0.f}; // scaled centre, object frame
@@ -77,6 +81,9 @@ struct ColliderProxy {
     glm::vec3 syncedPosition{0.f};
     glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
     Motion motion = Motion::Static;
+    // The step in which it last joined Bullet or moved: trigger pairs between objects unchanged
+    // since the last step keep their last answer.
+    uint64_t changedStep = 0;
     bool inWorld = false;
     int layer = 0;
     const SceneObject* unit = nullptr; // see LayerFilter::UnitOf
@@ -96,6 +103,7 @@ struct BodyProxy {
     // Local pose last written to the Transform; anything else there was set by game code (teleport).
     glm::vec3 writtenPosition{0.f};
     glm::quat writtenRotation{1.f, 0.f, 0.f, 0.f};
+    uint64_t changedStep = 0; // as ColliderProxy's (kinematic moves, joins; dynamic bodies: see Still)
     bool inWorld = false;
     bool massDirty = true;
     bool awakeBeforeStep = false; // only bodies that were simulated write their pose back

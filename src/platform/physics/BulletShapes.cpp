@@ -40,6 +40,22 @@ ScaledShape Scale(const ColliderShape& shape, const glm::vec3& lossyScale) {
     return out;
 }
 
+WorldShape Place(const ScaledShape& shape, const btTransform& centre) {
+    const btMatrix3x3& basis = centre.getBasis();
+    const glm::vec3 at = ToGlm(centre.getOrigin());
+    switch (shape.kind) {
+    case ColliderShape::Kind::Box: {
+        const glm::mat3 axes(ToGlm(basis.getColumn(0)), ToGlm(basis.getColumn(1)), ToGlm(basis.getColumn(2)));
+        return WorldShape::Box(at, axes, shape.halfExtents);
+    }
+    case ColliderShape::Kind::Sphere:
+        return WorldShape::Sphere(at, shape.radius);
+    case ColliderShape::Kind::Capsule:
+        return WorldShape::Capsule(at, ToGlm(basis.getColumn(shape.axis)) * shape.halfSegment, shape.radius);
+    }
+    return WorldShape::Sphere(at, shape.radius);
+}
+
 btCollisionShape* ShapeStorage::Build(const ScaledShape& s) {
     switch (s.kind) {
     case ColliderShape::Kind::Box: {

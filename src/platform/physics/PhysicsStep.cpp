@@ -9,19 +9,6 @@
 #include "platform/time/Stopwatch.h"
 
 namespace engine {
-namespace {
-
-Collider* Resolve(const btCollisionObject& o, int childIndex) {
-    if (o.getUserIndex3() == int(Owner::Collider))
-        return static_cast<const ColliderProxy*>(o.getUserPointer())->owner;
-    const RigidBody& b = *static_cast<const BodyProxy*>(o.getUserPointer())->owner;
-    const auto& list = b.colliders();
-    if (childIndex >= 0 && static_cast<size_t>(childIndex) < list.size()) return list[childIndex];
-    return list.size() == 1 ? list.front() : nullptr;
-}
-
-} // namespace
-
 void PhysicsWorld::FixedStep(float dt) {
     Impl& w = *_impl;
     Stopwatch watch;
@@ -86,6 +73,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         p.syncedPosition = position;
         p.syncedRotation = rotation;
         p.object.setWorldTransform(Pose(position, rotation) * Offset(p.offset));
+        p.changedStep = _impl->step;
     }
 }
 
@@ -117,6 +105,7 @@ void PhysicsWorld::SyncBody(RigidBody& b) {
             r.setWorldTransform(Pose(position, rotation) * Offset(bp.offset));
             bp.writtenPosition = position;
             bp.writtenRotation = rotation;
+            bp.changedStep = _impl->step;
         }
     } else if (t.localPosition() != bp.writtenPosition || t.localRotation() != bp.writtenRotation) {
         // Game code moved it: a teleport, not a push.
@@ -142,23 +131,56 @@ void PhysicsWorld::WriteBack(RigidBody& b) {
 
 void PhysicsWorld::CollectOverlaps() {
     Impl& w = *_impl;
-    w.overlaps.BeginStep();
-    const int manifolds = w.dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold& m = *w.dispatcher.getManifoldByIndexInternal(i);
-        const btCollisionObject& o0 = *m.getBody0();
-        const btCollisionObject& o1 = *m.getBody1();
-        if (o0.hasContactResponse() && o1.hasContactResponse()) continue; // solid pairs never report
-        for (int k = 0; k < m.getNumContacts(); ++k) {
-            const btManifoldPoint& pt = m.getContactPoint(k);
-            // Bullet keeps points up to a small distance apart; touching counts, a gap does not.
-            if (pt.getDistance() > 0.f) continue;
-            Collider* a = Resolve(o0, pt.m_index0);
-            Collider* b = Resolve(o1, pt.m_index1);
-            if (a && b) w.overlaps.Add(a, b);
+    // Whether a Bullet object is where it was at the last step's test, in the same shape: it has
+    // not joined Bullet or moved since, or it is a dynamic body that slept through the step (any
+    // other change of shape, layer or kind re-adds it).
+    const auto still = [&w](const btCollisionObject& o) {
+        if (o.getUserIndex3() == int(Owner::Collider))
+            return static_cast<const ColliderProxy*>(o.getUserPointer())->changedStep != w.step;
+        const BodyProxy& bp = *static_cast<const BodyProxy*>(o.getUserPointer());
+        if (bp.changedStep == w.step) return false;
+        return bp.owner->_kinematic || (!bp.awakeBeforeStep && !bp.body.isActive());
+    };
+    // Calls `f` with each collider a Bullet object stands for: a bodiless collider itself, a body
+    // every solid collider it is made of, each with the pose of its centre now.
+    const auto parts = [](const btCollisionObject& o, const auto& f) {
+        if (o.getUserIndex3() == int(Owner::Collider)) {
+            f(*static_cast<const ColliderProxy*>(o.getUserPointer())->owner, o.getWorldTransform());
+            return;
         }
+        const BodyProxy& bp = *static_cast<const BodyProxy*>(o.getUserPointer());
+        const auto& colliders = bp.owner->colliders();
+        if (colliders.size() == 1) {
+            f(*colliders.front(), o.getWorldTransform());
+            return;
+        }
+        const btTransform origin = o.getWorldTransform() * Offset(bp.offset).inverse();
+        for (Collider* c : colliders)
+            f(*c, origin * Offset(c->_proxy->offset));
+    };
+
+    w.overlaps.BeginStep();
+    // Every pair Bullet's broadphase holds: solid ones were handled in the step, the others (a
+    // trigger in them) are decided here, at the poses the step ended with.
+    const btBroadphasePairArray& pairs = w.world.getPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) {
+        const auto& o0 = *static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto& o1 = *static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (o0.hasContactResponse() && o1.hasContactResponse()) continue; // solid pairs never report
+        // A pair that is new in the broadphase has an object that joined since the last step, so
+        // a pair of still objects was tested then: what touched then touches now.
+        const bool unchanged = still(o0) && still(o1);
+        parts(o0, [&](Collider& a, const btTransform& poseA) {
+            parts(o1, [&](Collider& b, const btTransform& poseB) {
+                const bool touching = unchanged ? w.overlaps.Contains(&a, &b)
+                                                : ShapesTouch(Place(a._proxy->scaled, poseA),
+                                                              Place(b._proxy->scaled, poseB));
+                if (touching) w.overlaps.Add(&a, &b);
+            });
+        });
     }
     w.overlaps.EndStep();
+    ++w.step;
 }
 
 void PhysicsWorld::Dispatch() {

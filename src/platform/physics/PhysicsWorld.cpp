@@ -19,7 +19,6 @@ const SceneObject* UnitFor(const SceneObject& start) {
 bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
     const auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-    if (a->getUserIndex() == int(Motion::Static) && b->getUserIndex() == int(Motion::Static)) return false;
     // Two solids of which neither is simulated cannot affect each other (what Bullet's own filter
     // groups would have dropped): agents' capsules against the floor, for one.
     if (a->getUserIndex() != int(Motion::Dynamic) && b->getUserIndex() != int(Motion::Dynamic) &&
@@ -178,6 +177,7 @@ bool PhysicsWorld::RebuildShape(Collider& c, const glm::vec3& scale) {
     const ScaledShape s = Scale(c.shape(), scale);
     p.shape = p.storage.Build(s);
     p.offset = s.offset;
+    p.scaled = s;
     p.builtRevision = c._shapeRevision;
     p.builtScale = scale;
     return true;
@@ -207,6 +207,7 @@ void PhysicsWorld::AddColliderObject(Collider& c) {
     o.setUserIndex3(int(Owner::Collider));
     _impl->world.addCollisionObject(&o);
     p.inWorld = true;
+    p.changedStep = _impl->step;
 }
 
 void PhysicsWorld::RemoveColliderObject(Collider& c) {
@@ -301,6 +302,7 @@ void PhysicsWorld::AddBodyObject(RigidBody& b) {
     if (bp.inWorld) return;
     _impl->world.addRigidBody(&bp.body);
     bp.inWorld = true;
+    bp.changedStep = _impl->step;
 }
 
 void PhysicsWorld::RemoveBodyObject(RigidBody& b) {

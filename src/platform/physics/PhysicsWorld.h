@@ -14,8 +14,10 @@
 // created first. Within a step all ends go first, then begins, then stays. A collider that leaves
 // the simulation (disabled, its object deactivated or destroyed) ends its pairs silently. Reports
 // are dispatched from a snapshot after the step, so a handler may disable or destroy anything; a
-// report whose collider has left meanwhile is dropped. Two colliders that have never moved and
-// belong to no body do not report each other (static scenery does not trigger static scenery).
+// report whose collider has left meanwhile is dropped. Colliders that never move report too: a
+// collider made or enabled inside a trigger, or a trigger made around it, begins on its first step.
+// Whether a trigger pair touches is decided at the poses the step ended with (exact box, sphere and
+// capsule tests, touching counts); Bullet finds the candidate pairs and handles solid contacts.
 //
 // Performance rules: a steady step allocates nothing; sync is O(registered colliders + bodies);
 // registering or leaving is O(current pairs).

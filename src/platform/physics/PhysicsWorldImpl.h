@@ -12,20 +12,25 @@ namespace engine {
 
 class SceneObject;
 
-// Bullet skips pairs of static and kinematic objects (and of two sleeping ones) before the
-// narrowphase. A trigger must still see them, since bodiless colliders moved by navigation are
-// kinematic-like and zones are static; so every pair with a no-response object goes through.
-class TriggerAwareDispatcher : public btCollisionDispatcher {
+// Bullet's narrowphase runs for solid pairs only. Trigger pairs (at least one object without
+// contact response) need only touching-or-not, which PhysicsWorld answers after the step with the
+// exact tests of ShapeOverlap.h instead of Bullet's GJK and EPA; Bullet still finds the pairs.
+class SolidPairsDispatcher : public btCollisionDispatcher {
 public:
-    using btCollisionDispatcher::btCollisionDispatcher;
-    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
-        if (!a->hasContactResponse() || !b->hasContactResponse()) return true;
-        return btCollisionDispatcher::needsCollision(a, b);
+    explicit SolidPairsDispatcher(btCollisionConfiguration* config) : btCollisionDispatcher(config) {
+        setNearCallback(&SolidOnly);
+    }
+
+private:
+    static void SolidOnly(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+        const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+        if (a->hasContactResponse() && b->hasContactResponse()) defaultNearCallback(pair, dispatcher, info);
     }
 };
 
-// Which pairs the broadphase keeps: layers that meet, not both static, at least one simulated
-// unless one is a trigger, and not parts of one unit (a body and the colliders on its object and
+// Which pairs the broadphase keeps: layers that meet, at least one simulated unless one is a
+// trigger (static triggers see static colliders), and not parts of one unit (a body and the colliders on its object and
 // below it never meet each other).
 class LayerFilter : public btOverlapFilterCallback {
 public:
@@ -37,7 +42,7 @@ public:
 
 struct PhysicsWorld::Impl {
     btDefaultCollisionConfiguration config;
-    TriggerAwareDispatcher dispatcher{&config};
+    SolidPairsDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
@@ -47,6 +52,7 @@ struct PhysicsWorld::Impl {
     std::vector<RigidBody*> bodies;
     OverlapTracker overlaps;
     uint64_t layersRevision = 0;
+    uint64_t step = 0; // fixed steps taken; advanced after each step's overlaps
 };
 
 } // namespace engine

@@ -1,9 +1,5 @@
 // Overlap reports: who gets them, when, and when they stay silent.
-#include <algorithm>
-#include <functional>
-#include <vector>
-
-#include "PhysicsFixture.h"
+#include "OverlapFixture.h"
 #include "platform/physics/PhysicsDebugSink.h"
 
 using engine::BoxCollider;
@@ -14,64 +10,6 @@ using engine::SphereCollider;
 
 namespace physics_test {
 namespace {
-
-// Logs "<own object>:<Begin|Stay|End>:<other object>".
-class Recorder : public engine::Component {
-public:
-    explicit Recorder(std::vector<std::string>* log) : _log(log) {}
-    void OnOverlapBegin(Collider& other) override { Note("Begin", other); }
-    void OnOverlapStay(Collider& other) override { Note("Stay", other); }
-    void OnOverlapEnd(Collider& other) override { Note("End", other); }
-    std::function<void(Collider&)> onBegin;
-
-private:
-    void Note(const char* kind, Collider& other) {
-        _log->push_back(object().name() + ":" + kind + ":" + other.object().name());
-        if (onBegin && std::string(kind) == "Begin") onBegin(other);
-    }
-    std::vector<std::string>* _log;
-};
-
-size_t Count(const std::vector<std::string>& log, const std::string& entry) {
-    return static_cast<size_t>(std::count(log.begin(), log.end(), entry));
-}
-
-// Log without the stays, which only say "still inside".
-std::vector<std::string> Transitions(const std::vector<std::string>& log) {
-    std::vector<std::string> out;
-    for (const auto& e : log)
-        if (e.find(":Stay:") == std::string::npos) out.push_back(e);
-    return out;
-}
-
-class Overlaps : public PhysicsFixture {
-protected:
-    // A static trigger zone at the origin, 2 m wide, recording.
-    BoxCollider* Zone() {
-        BoxCollider* zone = Box("Zone", {0.f, 0.f, 0.f}, glm::vec3(2.f));
-        zone->SetTrigger(true);
-        zone->object().AddComponent<Recorder>(&log);
-        return zone;
-    }
-    // A 0.5 m sphere that records too, `x` metres along the x axis.
-    SphereCollider* Ball(const std::string& name, float x) {
-        SceneObject* o = world.Make(name);
-        o->transform().SetPosition({x, 0.f, 0.f});
-        auto* ball = o->AddComponent<SphereCollider>();
-        ball->SetRadius(0.25f);
-        o->AddComponent<Recorder>(&log);
-        return ball;
-    }
-    // Moves `c`'s object to x over `frames` fixed steps.
-    void Walk(Collider* c, float toX, int frames) {
-        const float fromX = c->transform().position().x;
-        for (int i = 1; i <= frames; ++i) {
-            c->transform().SetPosition({fromX + (toX - fromX) * i / frames, 0.f, 0.f});
-            world.Step(0.02f);
-        }
-    }
-    std::vector<std::string> log;
-};
 
 enum class Mover { Bodiless, Kinematic, Dynamic, BodilessTrigger };
 
@@ -119,15 +57,16 @@ TEST_F(Overlaps, ZoneSwitchedOnAroundASleepingBodyReportsIt) {
     Zone();
     world.RunFor(0.1f, 0.02f);
     EXPECT_EQ(Count(log, "Zone:Begin:Crate"), 1u);
-    EXPECT_EQ(Count(log, "Zone:Begin:Ground"), 0u) << "static scenery does not trigger static scenery";
+    EXPECT_EQ(Count(log, "Zone:Begin:Ground"), 1u) << "the zone stands on the floor: touching counts";
     EXPECT_GE(Count(log, "Zone:Stay:Crate"), 3u);
     EXPECT_TRUE(body->IsSleeping()) << "a trigger does not wake what it reports";
 }
 
-TEST_F(Overlaps, StaticSceneryDoesNotTriggerStaticScenery) {
-    Zone();
-    Ball("Rock", 0.f);
-    world.RunFor(0.5f, 0.02f);
+TEST_F(Overlaps, StaticCollidersOnLayersThatDoNotMeetStaySilent) {
+    BoxCollider* zone = Zone();
+    zone->object().SetLayer(Layer("PlayerTrigger"));
+    Ball("Rock", 0.f)->object().SetLayer(Layer("Character"));
+    world.RunFor(0.2f, 0.02f);
     EXPECT_TRUE(log.empty());
 }
 
