@@ -9,6 +9,18 @@
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
 
+namespace {
+
+// The shake's strength is a share of the box's own size: a strength of 20 sways each axis by at
+// most a fifth of it, so the box works visibly but never balloons or turns inside out (a shake
+// offset never exceeds its strength on any axis).
+glm::vec3 ShakeReach(const glm::vec3& restScale) {
+    static_assert(Conveyor::kShakeStrength > 0.f && Conveyor::kShakeStrength < 100.f);
+    return glm::abs(restScale) * (Conveyor::kShakeStrength / 100.f);
+}
+
+} // namespace
+
 void Conveyor::Reflect(engine::Fields& f) {
     f("_stackableTransformation", _stackableTransformation);
     f("_resourceType", _resourceType);
@@ -82,7 +94,10 @@ engine::Routine Conveyor::ProcessingLoop() {
         engine::Tweens::Move(item->transform(), box.position(), kLoadDuration);
 
         const float processing = ProcessingTime();
-        engine::Tweens::ShakeScale(box, processing, 20.f, 10, 90.f, true);
+        // The last item's shake may still have a frame to go; ending it puts the box back at its
+        // own size, which the next shake is measured from.
+        engine::Tweens::CompleteAll(box);
+        engine::Tweens::ShakeScale(box, processing, ShakeReach(box.localScale()), 10, 90.f, true);
         _timer.Start(processing);
     }
 }

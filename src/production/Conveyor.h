@@ -34,6 +34,8 @@ class Conveyor : public LockedGameObject, public Kestrum::Model::IModificationLi
 public:
     static constexpr float kProcessingTime = 2.5f; // seconds at speed rate 1
     static constexpr float kLoadDuration = 1.f;    // the item's flight into the box, whatever the rate
+    // The box's scale shake while it works, in percent of the box's own size on each axis.
+    static constexpr float kShakeStrength = 20.f;
 
     // After each product was put onto the output stack.
     engine::Event<> TransformedItem;

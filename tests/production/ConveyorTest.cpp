@@ -116,6 +116,29 @@ TEST_F(ConveyorTest, TheSpeedRateDividesTheProcessingButNotTheFlightIntoTheBox) 
     }
 }
 
+TEST_F(ConveyorTest, TheBoxShakesByAFifthOfItsOwnSizeAndComesBackToIt) {
+    Workshop w = MakeWorkshop("Coffin", {&wood}, {&coffins}, 5);
+    const glm::vec3 rest(1.5f, 0.6f, 1.f);
+    w.box->transform().SetLocalScale(rest);
+    Fill(w.input, {"Wood", "Wood"});
+    glm::vec3 low(1.f), high(1.f); // scale over rest scale, per axis
+    for (int frame = 0; frame < 300; ++frame) {
+        Frames(1);
+        const glm::vec3 share = w.box->transform().localScale() / rest;
+        low = glm::min(low, share);
+        high = glm::max(high, share);
+    }
+    ASSERT_EQ(w.output->Count(), 2);
+    for (int axis = 0; axis < 3; ++axis) {
+        SCOPED_TRACE(axis);
+        EXPECT_GE(low[axis], 0.8f - 1e-4f);
+        EXPECT_LE(high[axis], 1.2f + 1e-4f);
+    }
+    EXPECT_GT(glm::length(high - low), 0.05f); // it did shake
+    // Two items in a row: the second shake starts from the rest size, not from where the first left off.
+    for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(w.box->transform().localScale()[axis], rest[axis]);
+}
+
 TEST_F(ConveyorTest, TheCrematoriumTurnsACoffinIntoACopyOfItsUrnWhateverTheCoffin) {
     const engine::Template<Urn> urn = resources.LoadTemplate<Urn>("Items/Urn");
     const struct {
