@@ -5,6 +5,12 @@
 // Speed = stick deflection x _speed x _speedRate (the speed upgrade) x _flySpeedRate. The upgrade's
 // presenter pushes its value through OnModificationUpdate whenever it changes.
 // Buy zones read IsMoving: they take money only from a player standing still.
+//
+// Walls: before every physics step the walk is re-applied with its part into any wall the body
+// touches taken out, so the player slides along a wall at the full speed of the stick's share along
+// it (pushed into the wall, contact friction would eat half of that), and nothing of the walk is
+// spent pressing into the wall, which is what sank the player at high time scales. One step never
+// moves the body further than kMaxStepDistance, whatever the speed upgrade.
 
 #include <glm/glm.hpp>
 
@@ -31,7 +37,11 @@ public:
     float SpeedRate() const { return _speedRate; }
     float Speed() const { return _speed; }
 
+    // Never more than this per physics step: well under the capsule's radius, so no wall is skipped.
+    static constexpr float kMaxStepDistance = 0.3f;
+
     void OnWake() override;
+    void OnPhysicsTick(float dt) override;
 
     // Set-up from code (level data sets the same fields).
     void Configure(DoctorAnimation* animation, engine::SceneObject* playerModel, float speed);
@@ -46,4 +56,5 @@ private:
     float _speedRate = 1.f;
     float _flySpeedRate = 1.f;
     bool _isMoving = false;
+    glm::vec3 _walk{0.f}; // the velocity Move asked for
 };

@@ -1,6 +1,7 @@
 // The real level, loaded from data/ the way the game loads it, played headless with the keyboard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -120,6 +121,23 @@ TEST_F(Level, HoldingDWalksThePlayerEastUntilTheWallStopsIt) {
     world->RunFor(0.5f);
     EXPECT_NEAR(PlayerAt().x, pressed, 0.05f);
     Hold(engine::Key::D, false);
+}
+
+TEST_F(Level, AtATenfoldTimeScaleTheWallsStillHoldThePlayer) {
+    world->clock().SetTimeScale(10.f);
+    const float east = At("Environment/Walls/East").x - 0.2f, south = At("Environment/Walls/South").z + 0.2f;
+    const float radius = 0.4f; // the capsule's
+    float deepest = -1.f;
+    Hold(engine::Key::D, true);
+    Hold(engine::Key::S, true); // into the south-east corner
+    for (int frame = 0; frame < 180; ++frame) {
+        world->Step();
+        deepest = std::max({deepest, PlayerAt().x + radius - east, south - (PlayerAt().z - radius)});
+    }
+    Hold(engine::Key::D, false);
+    Hold(engine::Key::S, false);
+    EXPECT_LT(deepest, 0.05f); // a touch on arrival at most, never further in
+    EXPECT_NEAR(PlayerAt().y, 0.f, 0.05f);
 }
 
 TEST_F(Level, WoodFromTheTreeBecomesCoffinsThePlayerCarriesAway) {

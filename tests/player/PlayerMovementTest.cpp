@@ -1,6 +1,8 @@
 // From the stick to the player's walk: speed, facing, the run animation, and letting go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -112,6 +114,43 @@ TEST_F(PlayerWalk, AWallStopsThePlayer) {
     EXPECT_GT(z, 1.5f);  // it walked up to the wall...
     EXPECT_LT(z, 2.05f); // ...and not into it (faces meet at z = 2)
     EXPECT_TRUE(p.movement->IsMoving());
+}
+
+// A wall whose face toward the player is the plane x = 2, the player's box (1 wide) starting at x 0.
+class PlayerAtAWall : public PlayerWalk {
+protected:
+    PlayerAtAWall() {
+        world.Own(std::make_unique<engine::PhysicsWorld>(world.scene()));
+        engine::SceneObject* wall = world.Make("Wall");
+        wall->transform().SetPosition({2.2f, 0, 0});
+        wall->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 2, 40});
+    }
+    static constexpr float kFace = 2.f - 0.5f; // the player's centre when it touches the wall
+};
+
+TEST_F(PlayerAtAWall, WalkingDiagonallyIntoItSlidesAtTheFullSpeedAlongIt) {
+    p.input.FeedKey(engine::Key::W, true);
+    p.input.FeedKey(engine::Key::D, true);
+    world.RunFor(1.f); // at the wall after 0.43 s
+    const glm::vec3 before = p.player->transform().position();
+    world.RunFor(1.f);
+    const glm::vec3 after = p.player->transform().position();
+    const float along = PlayerFixture::kSpeed * std::sqrt(0.5f); // the stick's share along the wall
+    EXPECT_NEAR(after.z - before.z, along, 0.05f * along);
+    EXPECT_NEAR(after.x, kFace, 0.02f);
+}
+
+TEST_F(PlayerAtAWall, NeitherATenfoldTimeScaleNorAHugeSpeedTakeItThroughTheWall) {
+    world.clock().SetTimeScale(10.f);
+    p.movement->OnModificationUpdate(37.5f); // 150 units/s: 3 units per physics step if unchecked
+    p.input.FeedKey(engine::Key::D, true);
+    float deepest = -10.f;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Step();
+        deepest = std::max(deepest, p.player->transform().position().x - kFace);
+    }
+    EXPECT_LT(deepest, PlayerMovement::kMaxStepDistance);
+    EXPECT_NEAR(p.player->transform().position().x, kFace, 0.02f); // and it stands against it
 }
 
 TEST_F(PlayerWalk, OnlyOneTouchIsTrackedOnceTheJoystickInputWakes) {

@@ -50,6 +50,13 @@ struct PhysicsStepStats {
     int ends = 0;
 };
 
+// One point where a body touches a solid collider, as the last step left it.
+struct SolidContact {
+    glm::vec3 normal{0.f};  // unit, from the other collider toward the body
+    float distance = 0.f;   // below 0: how deep the body is in
+    const Collider* other = nullptr;
+};
+
 class PhysicsWorld : public FrameSystem {
 public:
     // Becomes the current world and adopts every collider and body already enabled in `scene`.
@@ -70,6 +77,11 @@ public:
 
     // Whether the two colliders are an overlapping trigger pair after the last step.
     bool IsOverlapping(const Collider& a, const Collider& b) const;
+
+    // The points where `body` touches solid colliders after the last step (up to `capacity`, deepest
+    // first is not promised); the count written. O(contact manifolds); allocates nothing. Character
+    // movement reads it to slide along walls instead of pushing into them.
+    int SolidContacts(const RigidBody& body, SolidContact* out, int capacity) const;
 
     // Describes every registered collider's shape (triggers in their own colour) and the velocity of
     // every awake dynamic body.
