@@ -3,6 +3,7 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/base/Errors.h"
 #include "platform/tween/Tweens.h"
+#include "unlocking/PushClear.h"
 
 void UnlockableReference::Configure(engine::Template<engine::Component> stationTemplate,
                                     engine::Template<engine::ParticleEffect> unlockEffect) {
@@ -13,6 +14,8 @@ void UnlockableReference::Configure(engine::Template<engine::Component> stationT
 engine::SceneObject* UnlockableReference::Unlock(engine::SceneObject* parent, bool onLoad, const std::string& guid) {
     engine::Component* instance = engine::Instantiate(_template, parent);
     if (!instance) throw engine::InvalidOperationException("The station template '" + _template.name() + "' has no component");
+    // At full size for a moment: whoever stands where it will be is moved out of its way first.
+    PushCharactersClear(instance->object());
     engine::Transform& t = instance->transform();
     const glm::vec3 scale = t.localScale();
     t.SetLocalScale(glm::vec3(0.f));

@@ -176,6 +176,10 @@ TEST_F(Level, PayingTheTombstoneZoneBuildsTheWorkshopAndShowsTheRock) {
     ASSERT_TRUE(world->RunUntil([&] { return rock->activeSelf(); }, 10.f)) << "wallet " << wallet->Value();
     EXPECT_LT(wallet->Value(), 1000);
     EXPECT_NE(world->scene().Find("Shop/BuyTombstoneWorkshop/TombstoneWorkshop"), nullptr);
+    // The doctor paid standing on the spot and now stands beside the workshop (4.2 x 1.4), not in it.
+    world->RunFor(1.2f);
+    const glm::vec3 gap = glm::abs(PlayerAt() - At("Shop/BuyTombstoneWorkshop"));
+    EXPECT_TRUE(gap.x >= 2.1f + 0.4f - 0.01f || gap.z >= 0.7f + 0.4f - 0.01f) << gap.x << " " << gap.z;
     EXPECT_FALSE(world->scene().Find("Shop/BushSpot")->activeSelf()); // the other zone is still unpaid
 }
 #endif

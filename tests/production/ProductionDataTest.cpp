@@ -1,6 +1,7 @@
 // The real templates: each one loads, and a character works the first loop of the game with them.
 #include "ProductionFixture.h"
 
+#include "platform/physics/CapsuleCollider.h"
 #include "presentation/TimerView.h"
 #include "production/Conveyor.h"
 #include "production/Interactions.h"
@@ -67,6 +68,40 @@ TEST_F(ProductionDataTest, EveryStationTemplateLoadsWithItsParts) {
         s.check(*o);
     }
     Seconds(0.5f); // and they run
+}
+
+TEST_F(ProductionDataTest, EveryStationStopsACharacterWalkingIntoIt) {
+    // Each station in turn, met head on from its zones' side and from the side, by a player-sized
+    // capsule on the player's layer that would otherwise walk eight units straight through.
+    const char* stations[] = {"Production/Tree",           "Production/Rock",           "Production/Bush",
+                              "Production/CoffinWorkshop", "Production/TombstoneWorkshop",
+                              "Production/BouquetWorkshop", "Production/TrashBox"};
+    const glm::vec3 approaches[] = {{0, 0, -1}, {-1, 0, 0}};
+    float x = 0.f;
+    for (const char* name : stations) {
+        for (const glm::vec3& way : approaches) {
+            SCOPED_TRACE(std::string(name) + (way.x != 0.f ? " from the side" : " from the front"));
+            const glm::vec3 at(x += 20.f, 0.f, 0.f);
+            Place(name, at);
+            engine::SceneObject* walker = world.Make("Walker");
+            walker->transform().SetPosition(at - way * 4.f + glm::vec3(0.f, 0.01f, 0.f));
+            auto* capsule = walker->AddComponent<engine::CapsuleCollider>();
+            capsule->SetRadius(0.4f);
+            capsule->SetHeight(1.8f);
+            capsule->SetCenter({0.f, 0.9f, 0.f});
+            auto* body = walker->AddComponent<engine::RigidBody>();
+            body->SetUseGravity(false);
+            body->SetFreezeRotation(true, true, true);
+            for (int frame = 0; frame < 100; ++frame) {
+                body->SetVelocity(way * 4.f);
+                Frames(1);
+            }
+            const float reached = glm::dot(walker->transform().position() - at, way); // -4 at the start
+            EXPECT_LT(reached, -0.5f);
+            EXPECT_GT(reached, -3.f); // it did walk up to the station
+            engine::Destroy(walker);
+        }
+    }
 }
 
 TEST_F(ProductionDataTest, ACharacterChopsWoodFeedsTheCoffinWorkshopAndCollectsItsCoffins) {

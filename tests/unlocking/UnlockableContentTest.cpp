@@ -7,9 +7,13 @@
 #include "platform/anim/ParticleEffect.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/data/ComponentRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsTypes.h"
+#include "platform/physics/RigidBody.h"
 #include "unlocking/MapZoneCamera.h"
 #include "unlocking/OnBuyZoneUnlockActivator.h"
 #include "unlocking/UnlockableMapZoneList.h"
+#include "unlocking/PushClear.h"
 #include "unlocking/UnlockableReference.h"
 
 using unlocktest::UnlockingSession;
@@ -38,11 +42,18 @@ protected:
         std::ofstream(dir / "data/templates/Workbench.json")
             << R"({"name": "Workbench", "position": [0, 0, 2], "scale": [2, 1, 2],
                    "components": [{"type": "Workbench"}]})";
+        // Solid: a 2 x 1 x 2 block once grown, at (5, 0.5, 2) under the zone below.
+        std::ofstream(dir / "data/templates/SolidWorkbench.json")
+            << R"({"name": "SolidWorkbench", "position": [0, 0, 2], "scale": [2, 1, 2],
+                   "components": [{"type": "Workbench"}],
+                   "children": [{"name": "Solid", "components": [
+                     {"type": "BoxCollider", "fields": {"_size": [1, 1, 1], "_center": [0, 0.5, 0]}}]}]})";
         std::ofstream(dir / "data/templates/Sparkle.json")
             << R"({"name": "Sparkle", "rotation": [0, 90, 0], "components": [{"type": "ParticleEffect"}]})";
         stationData = std::make_unique<engine::Resources>(dir / "data");
         stationData->components().Register<Workbench>("Workbench");
         RegisterAnimTypes(stationData->components(), stationData->assets());
+        RegisterPhysicsTypes(stationData->components(), stationData->assets());
     }
     ~Content() override { End(); }
 
@@ -84,6 +95,43 @@ TEST_F(Content, AStationBoughtGrowsInWithItsEffectAndRestoredItGrowsWithout) {
     EXPECT_EQ(list->recorded[0].second, false);
     EXPECT_EQ(list->recorded[1].second, true);
     EXPECT_EQ(list->recorded[1].first->object().parent(), zoneObject);
+}
+
+TEST_F(Content, AStationBuiltWhereCharactersStandPushesThemOutTheShortestWay) {
+    auto* zoneObject = world->Make("Zone");
+    zoneObject->transform().SetPosition({5.f, 0.f, 0.f});
+    auto* reference = zoneObject->AddComponent<UnlockableReference>();
+    reference->Configure(stationData->LoadTemplate<engine::Component>("SolidWorkbench"), {});
+    // The block spans x 4..6, z 1..3; each character is a 0.8 box.
+    const struct {
+        const char* what;
+        glm::vec3 at;
+        bool kinematic;
+        glm::vec3 expected;
+    } cases[] = {
+        {"near the east side", {5.3f, 0.4f, 2.1f}, false, {6.f + 0.4f + kPushClearGap, 0.4f, 2.1f}},
+        {"near the south side", {4.9f, 0.4f, 1.2f}, false, {4.9f, 0.4f, 1.f - 0.4f - kPushClearGap}},
+        {"beside it already", {7.f, 0.4f, 2.f}, false, {7.f, 0.4f, 2.f}},
+        {"moved only by its own code", {5.f, 0.4f, 2.f}, true, {5.f, 0.4f, 2.f}},
+    };
+    std::vector<engine::SceneObject*> characters;
+    for (const auto& c : cases) {
+        engine::SceneObject* o = world->Make(c.what);
+        o->transform().SetPosition(c.at);
+        o->AddComponent<engine::BoxCollider>()->SetSize(glm::vec3(0.8f));
+        auto* body = o->AddComponent<engine::RigidBody>();
+        body->SetUseGravity(false);
+        body->SetKinematic(c.kinematic);
+        characters.push_back(o);
+    }
+    engine::SceneObject* station = reference->Unlock(zoneObject, false, "Bench");
+    for (size_t i = 0; i < characters.size(); ++i) {
+        SCOPED_TRACE(cases[i].what);
+        EXPECT_LT(glm::distance(characters[i]->transform().position(), cases[i].expected), 1e-4f);
+    }
+    Seconds(1.2f); // the block grows in around nobody
+    EXPECT_EQ(station->transform().localScale(), glm::vec3(2.f, 1.f, 2.f));
+    EXPECT_GE(characters[0]->transform().position().x - 0.4f, 6.f); // still outside it
 }
 
 TEST_F(Content, AMapListRevealsItsAreasThreeSecondsApartOrOnThreeFramesWhenRestored) {
