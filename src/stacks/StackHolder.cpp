@@ -5,11 +5,17 @@
 #include "platform/data/Fields.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "stacks/StackPose.h"
+
+glm::vec3 StackHolder::CalculateEndRotation(engine::Transform&, engine::Transform& item) {
+    return StackPose::LyingRotationOf(item);
+}
 
 glm::vec3 StackHolder::CalculateAddEndPosition(engine::Transform& container, engine::Transform& item) {
     // Half the item's height in the container's units.
     const float containerScaleY = container.lossyScale().y;
-    const float h = 0.5f * (containerScaleY != 0.f ? item.lossyScale().y / containerScaleY : item.lossyScale().y);
+    const float height = StackPose::PileHeightOf(item, item.lossyScale());
+    const float h = 0.5f * (containerScaleY != 0.f ? height / containerScaleY : height);
     const int childCount = container.childCount();
     float centre;
     if (childCount > _lastChildCount) {
@@ -20,7 +26,7 @@ glm::vec3 StackHolder::CalculateAddEndPosition(engine::Transform& container, eng
             engine::Transform* c = container.GetChild(i);
             if (c->position().y > top->position().y) top = c; // the earliest wins a tie
         }
-        centre = top->localPosition().y + top->localScale().y * 0.5f + h + _offsetY;
+        centre = top->localPosition().y + StackPose::PileHeightOf(*top, top->localScale()) * 0.5f + h + _offsetY;
     } else {
         centre = h + _offsetY;
     }
@@ -36,7 +42,7 @@ void StackHolder::Sort(const std::vector<engine::Transform*>& unsortedTransforms
     });
     float y = 0.f;
     for (engine::Transform* t : _sortBuffer) {
-        const float half = t->localScale().y * 0.5f;
+        const float half = StackPose::PileHeightOf(*t, t->localScale()) * 0.5f;
         y += half;
         engine::Tweens::CompleteAll(*t);
         engine::Tweens::LocalMove(*t, {0.f, y, 0.f}, _sortMoveDuration);

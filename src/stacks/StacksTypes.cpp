@@ -5,6 +5,7 @@
 #include "stacks/Items.h"
 #include "stacks/RowStackHolders.h"
 #include "stacks/StackHolder.h"
+#include "stacks/StackPose.h"
 #include "stacks/StackInteractableZones.h"
 #include "stacks/StackItemsMerger.h"
 #include "stacks/StackPresenter.h"
@@ -40,6 +41,7 @@ void RegisterStacksTypes(engine::ComponentRegistry& c, engine::AssetRegistry& a)
 
     c.Register<StackView>("StackView");
     c.Register<StackHolder>("StackHolder");
+    c.Register<StackPose>("StackPose");
     c.Register<BoxStackHolder>("BoxStackHolder");
     c.Register<CircleStackHolder>("CircleStackHolder");
     c.Register<HorizontalStackHolder>("HorizontalStackHolder");

@@ -7,6 +7,7 @@
 #include "stacks/GridStackHolders.h"
 #include "stacks/RowStackHolders.h"
 #include "stacks/StackHolder.h"
+#include "stacks/StackPose.h"
 
 using stacktest::ExpectNear;
 using stacktest::StackFixture;
@@ -40,6 +41,34 @@ TEST_F(StackLayoutTest, RemovingTheMiddleOfAPileBringsTheRestDownOverTwoSeconds)
     world.RunFor(1.1f);
     ExpectNear(items[0]->transform().localPosition(), {0, 0.5f, 0});
     ExpectNear(items[2]->transform().localPosition(), {0, 1.5f, 0});
+}
+
+TEST_F(StackLayoutTest, ItemsWithALyingPoseLieFlatInAPileAndTakeTheirThicknessInHeight) {
+    StackableTypes tombstones{{StackableType::Tombstone, StackableType::Wood}};
+    StackPresenter* pile = MakeStack<StackHolder>(8, {&tombstones}).first;
+    std::vector<Stackable*> items;
+    for (int i = 0; i < 3; ++i) {
+        Stackable* t = Item<Tombstone>();
+        t->transform().SetLocalScale({0.5f, 0.6f, 0.15f}); // tall and thin, as the data has it
+        t->object().AddComponent<StackPose>()->SetLyingRotation({-90.f, 0.f, 0.f});
+        items.push_back(t);
+        pile->AddToStack(t);
+    }
+    Stackable* wood = Item<Wood>(); // no pose: upright, its own height
+    wood->transform().SetLocalScale({0.6f, 0.25f, 0.25f});
+    pile->AddToStack(wood);
+    world.RunFor(0.5f);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ExpectNear(items[i]->transform().localPosition(), {0.f, 0.075f + 0.15f * i, 0.f});
+        EXPECT_NEAR(std::abs(items[i]->transform().up().z), 1.f, 1e-3f); // lying, not standing
+    }
+    ExpectNear(wood->transform().localPosition(), {0.f, 0.45f + 0.125f, 0.f});
+
+    pile->RemoveFromStack(items[0]);
+    world.RunFor(2.1f); // the rest settle by the same heights
+    ExpectNear(items[1]->transform().localPosition(), {0.f, 0.075f, 0.f});
+    ExpectNear(items[2]->transform().localPosition(), {0.f, 0.225f, 0.f});
 }
 
 TEST_F(StackLayoutTest, BoxFillsLayerByLayerAndReusesAFreedCell) {
