@@ -10,6 +10,7 @@
 #include "app/GameTypes.h"
 #include "platform/data/Resources.h"
 #include "platform/data/SceneLoader.h"
+#include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -17,7 +18,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/Rect.h"
 #include "stacks/StackPresenter.h"
+#include "stacks/Stackable.h"
 #if defined(BRIND_WITH_MONEY)
 #include "money/MoneyHolder.h"
 #include "money/MoneyZone.h"
@@ -138,6 +141,35 @@ TEST_F(Level, AtATenfoldTimeScaleTheWallsStillHoldThePlayer) {
     Hold(engine::Key::S, false);
     EXPECT_LT(deepest, 0.05f); // a touch on arrival at most, never further in
     EXPECT_NEAR(PlayerAt().y, 0.f, 0.05f);
+}
+
+TEST_F(Level, EightTombstonesMakeALowPileOnTheFarSideOfTheDoctorFromTheCamera) {
+    Hold(engine::Key::W, true); // walking away from the camera: the case where a pile on his back hid him
+    world->RunFor(0.2f);
+    Hold(engine::Key::W, false);
+    world->Step();
+    const engine::Template<Stackable> tombstone = resources->LoadTemplate<Stackable>("Items/Tombstone");
+    for (int i = 0; i < stack->Capacity(); ++i) stack->AddToStack(engine::Instantiate(tombstone));
+    world->RunFor(0.5f);
+    ASSERT_EQ(stack->Count(), 8);
+    const float camera = At("CameraRig/MainCamera").z;
+    for (const Stackable* item : stack->Data()) {
+        const glm::vec3 at = item->transform().position();
+        EXPECT_LT(at.y, 2.f); // lying flat: not a five metre pole
+        EXPECT_GT(at.z - camera, PlayerAt().z - camera + 0.4f); // beyond him, seen from the camera
+    }
+}
+
+TEST_F(Level, ThePriceOfAZoneShowsAboveTheDoctorStandingOnIt) {
+    ASSERT_TRUE(WalkTo(At("Shop/BuyTombstoneWorkshop")));
+    world->RunFor(0.2f);
+    auto* price = world->scene().Find("Shop/BuyTombstoneWorkshop/View/Price")->GetComponent<engine::ui::Rect>();
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::ui::Box label = price->ScreenRect();
+    const glm::vec2 hat = camera->WorldToScreen(PlayerAt() + glm::vec3(0.f, 1.8f, 0.f));
+    EXPECT_GT(label.min.y, hat.y); // wholly above his hat on screen (y up)...
+    EXPECT_GT(label.size().x, 4.f * label.size().y * 0.5f); // ...and facing the camera, not lying flat
 }
 
 TEST_F(Level, WoodFromTheTreeBecomesCoffinsThePlayerCarriesAway) {
