@@ -9,13 +9,16 @@
 
 namespace app {
 
-std::vector<ProgressLine> CollectProgress(engine::Resources& resources) {
-    std::vector<ProgressLine> lines;
+ProgressScan CollectProgress(engine::Resources& resources) {
+    ProgressScan scan;
     const std::filesystem::path folder = resources.root() / "assets";
+    scan.folder = folder.generic_string();
     std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) return lines;
+    if (!std::filesystem::is_directory(folder, ec)) return scan;
+    scan.folderFound = true;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ec)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        ++scan.assetFiles;
         std::string name = std::filesystem::relative(entry.path(), folder, ec).replace_extension().generic_string();
         ProgressLine line;
         line.name = name;
@@ -34,16 +37,20 @@ std::vector<ProgressLine> CollectProgress(engine::Resources& resources) {
         if (asset && !progress) continue;
         if (!asset && line.type.find("Progress") == std::string::npos) continue;
         if (progress) line.current = progress->CurrentProgress();
-        lines.push_back(std::move(line));
+        scan.lines.push_back(std::move(line));
     }
-    std::sort(lines.begin(), lines.end(), [](const ProgressLine& a, const ProgressLine& b) { return a.name < b.name; });
-    return lines;
+    std::sort(scan.lines.begin(), scan.lines.end(),
+              [](const ProgressLine& a, const ProgressLine& b) { return a.name < b.name; });
+    return scan;
 }
 
-std::string FormatProgress(const std::vector<ProgressLine>& lines) {
-    if (lines.empty()) return "progress: no counters in data/assets\n";
+std::string FormatProgress(const ProgressScan& scan) {
+    if (!scan.folderFound) return "progress: no assets folder at " + scan.folder + "\n";
+    if (scan.lines.empty())
+        return "progress: no counters yet: none of the " + std::to_string(scan.assetFiles) + " data assets in " +
+               scan.folder + " is an IntProgress or ListProgress (the level names none so far)\n";
     std::string out;
-    for (const ProgressLine& l : lines) {
+    for (const ProgressLine& l : scan.lines) {
         out += "progress: " + l.name + " (" + l.type + ") key '" + l.saveKey + "' = ";
         out += l.current ? std::to_string(*l.current) : std::string("not loaded");
         out += '\n';

@@ -25,8 +25,16 @@ struct ProgressLine {
     std::optional<int32_t> current; // none: not loaded in this run
 };
 
-std::vector<ProgressLine> CollectProgress(engine::Resources& resources);
-// One line per counter, for stdout.
-std::string FormatProgress(const std::vector<ProgressLine>& lines);
+struct ProgressScan {
+    std::string folder;             // the assets folder looked at
+    bool folderFound = false;
+    int assetFiles = 0;             // data assets of any kind found there
+    std::vector<ProgressLine> lines; // the counters among them, by name
+};
+
+ProgressScan CollectProgress(engine::Resources& resources);
+// One line per counter, for stdout; when there are none, one line that says what was looked at,
+// so "none" is never mistaken for "not found".
+std::string FormatProgress(const ProgressScan& scan);
 
 } // namespace app

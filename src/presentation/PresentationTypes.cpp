@@ -5,6 +5,7 @@
 #include "presentation/SlicedFilledImage.h"
 #include "presentation/StackCountView.h"
 #include "presentation/StackMaxView.h"
+#include "presentation/StackRefusalShake.h"
 #include "presentation/TimerView.h"
 #include "presentation/WorldCanvasCameraSetup.h"
 
@@ -12,6 +13,7 @@ void RegisterPresentationTypes(engine::ComponentRegistry& components, engine::As
     components.Register<StackCountView>("StackCountView");
     components.Register<StackCountWithoutCapacityView>("StackCountWithoutCapacityView");
     components.Register<StackMaxView>("StackMaxView");
+    components.Register<StackRefusalShake>("StackRefusalShake");
     components.Register<EmptyStackUI>("EmptyStackUI");
     components.Register<TimerView>("TimerView");
     components.Register<WorldCanvasCameraSetup>("WorldCanvasCameraSetup");

@@ -18,6 +18,8 @@ public:
 
 protected:
     bool CanInteract(StackPresenter* enteredStack) override;
+    // Carrying anything it cannot put down here (a kind the conveyor does not take, or a full input).
+    bool Refuses(StackPresenter* enteredStack) override;
     void InteractAction(StackPresenter* enteredStack) override;
 
 private:

@@ -14,6 +14,8 @@ public:
 
 protected:
     bool CanInteract(StackPresenter* enteredStack) override;
+    // Products are waiting, but the stack cannot take them.
+    bool Refuses(StackPresenter* enteredStack) override;
     void InteractAction(StackPresenter* enteredStack) override;
 
 private:

@@ -26,6 +26,8 @@ bool ConveyorInputInteractable::CanInteract(StackPresenter* enteredStack) {
     return kind && _conveyorStack && enteredStack->CanRemoveFromStack(*kind) && _conveyorStack->CanAddToStack(*kind);
 }
 
+bool ConveyorInputInteractable::Refuses(StackPresenter* enteredStack) { return enteredStack->Count() > 0; }
+
 void ConveyorInputInteractable::InteractAction(StackPresenter* enteredStack) {
     if (!CanInteract(enteredStack)) return; // see TimerStackableProducer::InteractAction
     const std::optional<StackableType> kind = Candidate(*enteredStack);
@@ -43,6 +45,11 @@ void ConveyorOutputInteractable::Reflect(engine::Fields& f) {
 bool ConveyorOutputInteractable::CanInteract(StackPresenter* enteredStack) {
     StackPresenter* end = _conveyorEndStack.Get();
     return end && end->Count() > 0 && enteredStack->CanAddToStack(end->Data().front()->Type());
+}
+
+bool ConveyorOutputInteractable::Refuses(StackPresenter*) {
+    const StackPresenter* end = _conveyorEndStack.Get();
+    return end && end->Count() > 0;
 }
 
 void ConveyorOutputInteractable::InteractAction(StackPresenter* enteredStack) {

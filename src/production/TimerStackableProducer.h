@@ -38,6 +38,8 @@ public:
 
 protected:
     bool CanInteract(StackPresenter* enteredStack) override;
+    // A source never runs dry: waiting here always means the stack cannot take more.
+    bool Refuses(StackPresenter*) override { return true; }
     void InteractAction(StackPresenter* enteredStack) override;
 
     engine::Ref<SingleTypeStackableProvider> _stackableProvider;

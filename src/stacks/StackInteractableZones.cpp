@@ -103,6 +103,7 @@ void TimerStackInteractableZone::StartWhenPossible() {
         _timer.Start(InteracionTime());
     } else if (!IsRunning(_waiting)) {
         _waiting = StartRoutine(WaitUntilPossible());
+        if (Refuses(stack)) stack->Refused.Raise();
     }
 }
 

@@ -56,6 +56,10 @@ public:
 protected:
     virtual void InteractAction(StackPresenter* enteredStack) = 0;
     virtual bool CanInteract(StackPresenter* enteredStack) = 0;
+    // Asked when a step is not possible and the zone starts waiting: whether that is the station
+    // turning the stack down (full, or the wrong kind) rather than simply having nothing yet. A
+    // refusal raises the stack's Refused once.
+    virtual bool Refuses(StackPresenter* /*enteredStack*/) { return false; }
 
     void Entered(StackPresenter* enteredStack) override;
     void Exited(StackPresenter* otherStack) override;

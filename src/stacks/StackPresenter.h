@@ -27,6 +27,10 @@ public:
     engine::Event<Stackable*> Added;
     engine::Event<Stackable*> Removed;
     engine::Event<> BecameEmpty;
+    // A station's zone turned this stack down: it had something to give this stack cannot take, or
+    // this stack offered what the station cannot take. Raised by the zone once per refusal (when it
+    // starts waiting), for the look (StackRefusalShake); nothing in the rules listens.
+    engine::Event<> Refused;
     engine::Event<> SetInputType;
 
     void OnWake() override;

@@ -19,6 +19,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Rect.h"
+#include "presentation/StackRefusalShake.h"
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
 #if defined(BRIND_WITH_MONEY)
@@ -158,6 +159,21 @@ TEST_F(Level, EightTombstonesMakeALowPileOnTheFarSideOfTheDoctorFromTheCamera) {
         EXPECT_LT(at.y, 2.f); // lying flat: not a five metre pole
         EXPECT_GT(at.z - camera, PlayerAt().z - camera + 0.4f); // beyond him, seen from the camera
     }
+
+    // Full: "MAX" over the pile, and the tree turns him down with a shake of it.
+    engine::SceneObject* max = player->Find("MaxLabel/Text");
+    ASSERT_NE(max, nullptr);
+    EXPECT_TRUE(max->activeSelf());
+    auto* shake = player->GetComponent<StackRefusalShake>();
+    ASSERT_NE(shake, nullptr);
+    ASSERT_TRUE(WalkTo(At("Shop/Tree/Zone")));
+    world->RunFor(0.5f);
+    const int shaken = shake->ShakeCount();
+    EXPECT_GE(shaken, 1);
+    world->RunFor(1.f);
+    EXPECT_EQ(shake->ShakeCount(), shaken); // standing there turned down: no more shaking
+    engine::Destroy(&stack->RemoveFromStack(StackableType::Tombstone)->object());
+    EXPECT_FALSE(max->activeSelf());
 }
 
 TEST_F(Level, ThePriceOfAZoneShowsAboveTheDoctorStandingOnIt) {

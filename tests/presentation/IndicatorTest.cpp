@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "presentation/StackCountView.h"
 #include "presentation/StackMaxView.h"
+#include "presentation/StackRefusalShake.h"
 #include "presentation/TimerView.h"
 #include "presentation/WorldCanvasCameraSetup.h"
 #include "stacks/StackHolder.h"
@@ -133,6 +134,29 @@ TEST_F(IndicatorTest, TheFullLabelShowsOnTheLastItemAndGoesWhenCountAndCapacityD
     EXPECT_TRUE(label->activeSelf());
     stack->ChangeCapacity(4);
     EXPECT_FALSE(label->activeSelf());
+}
+
+TEST_F(IndicatorTest, ARefusalShakesThePileOnceAndRefusalsDuringTheShakeAddNone) {
+    auto [stack, view] = StackWith<StackMaxView>(3, [](StackMaxView&) {});
+    engine::SceneObject* pile = world.Make("Pile", &stack->object());
+    pile->transform().SetLocalPosition({0.f, 0.5f, 0.7f});
+    auto* shake = stack->object().AddComponent<StackRefusalShake>();
+    shake->Configure(stack, pile);
+
+    stack->Refused.Raise();
+    Frames(3);
+    EXPECT_TRUE(shake->IsShaking());
+    EXPECT_NE(pile->transform().localPosition().x, 0.f); // sideways...
+    EXPECT_EQ(pile->transform().localPosition().y, 0.5f); // ...only
+    stack->Refused.Raise(); // the same refusal seen again while it shakes
+    stack->Refused.Raise();
+    EXPECT_EQ(shake->ShakeCount(), 1);
+    Seconds(0.5f);
+    EXPECT_FALSE(shake->IsShaking());
+    EXPECT_EQ(pile->transform().localPosition(), glm::vec3(0.f, 0.5f, 0.7f)); // back in place, no drift
+
+    stack->Refused.Raise(); // a new refusal later shakes again
+    EXPECT_EQ(shake->ShakeCount(), 2);
 }
 
 class TimerViewTest : public IndicatorTest {

@@ -209,6 +209,37 @@ TEST_F(ConveyorTest, TheOutputZoneHandsOutTheKindAtTheBottomTopmostOfItFirst) {
     EXPECT_EQ(player->Data(), (std::vector<Stackable*>{held[2], held[0], held[1]}));
 }
 
+TEST_F(ConveyorTest, AZoneRefusesOnceForWhatItCannotTakeOrGiveButNotForHavingNothingYet) {
+    StackPresenter* input = Stack("ConveyorInput", 10, {&wood});
+    MakeZone<ConveyorInputInteractable>({0, 0, 0}, [&](ConveyorInputInteractable& z) {
+        z.Configure(&wood, input);
+        z.SetInteractionTime(0.1f);
+    });
+    StackPresenter* end = Stack("ConveyorOutput", 5, {&coffins});
+    MakeZone<ConveyorOutputInteractable>({0, 0, 10}, [&](ConveyorOutputInteractable& z) {
+        z.SetConveyorEndStack(end);
+        z.SetInteractionTime(0.1f);
+    });
+    StackableTypes stone{{StackableType::Stone}};
+    StackPresenter* player = Character("Player", 10, {&stone, &coffins}, {0, 0, 20}); // one group at a time
+    int refusals = 0;
+    player->Refused.Subscribe([&] { ++refusals; });
+    Fill(player, {"Stone"});
+
+    player->transform().SetPosition({0, 0, 0}); // stone at a wood workshop
+    Seconds(1.f);
+    EXPECT_EQ(refusals, 1); // once for the whole wait, not every frame
+    player->transform().SetPosition({0, 0, 10}); // an empty output: nothing to refuse yet
+    Seconds(1.f);
+    EXPECT_EQ(refusals, 1);
+    player->transform().SetPosition({0, 0, 20});
+    Seconds(0.2f);
+    Fill(end, {"Coffin"});
+    player->transform().SetPosition({0, 0, 10}); // a coffin waiting, but he carries stone
+    Seconds(0.5f);
+    EXPECT_EQ(refusals, 2);
+}
+
 TEST_F(ConveyorTest, UnlockedConveyorsJoinTheContainerInOrderAndTheirGuidsAreSavedOnce) {
     Workshop first = MakeWorkshop("Coffin", {&wood}, {&coffins}, 5, StackableType::Wood);
     Workshop second = MakeWorkshop("Coffin", {&woodAndStone}, {&coffins}, 5, StackableType::Stone);
