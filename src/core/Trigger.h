@@ -50,6 +50,7 @@ public:
         Disabled();
         // Swapped out first: an Exit handler may enable the volume again, and what enters then
         // belongs to the new list.
+        _strangers.clear();
         std::vector<Entry> leaving;
         leaving.swap(_enteredObjects);
         for (const Entry& e : leaving)
@@ -62,8 +63,10 @@ public:
 
     void OnWake() override {
         _enteredObjects.clear();
+        _strangers.clear();
         // Room for a small crowd up front, so that visitors coming and going do not grow it mid-game.
         _enteredObjects.reserve(8);
+        _strangers.reserve(4);
         _collider = GetComponent<engine::Collider>();
         if (_collider) _collider->SetTrigger(true);
         // Last, so that a level naming a layer the project lacks still gets a working volume.
@@ -77,7 +80,10 @@ public:
 
     void OnOverlapBegin(engine::Collider& other) override {
         T* t = other.object().GetComponent<T>();
-        if (!t) return;
+        if (!t) {
+            NoteStranger(other);
+            return;
+        }
         _enteredObjects.emplace_back(engine::Ref<engine::Collider>(&other), engine::Ref<T>(t));
         Enter.Raise(t);
         OnEnter(t);
@@ -85,17 +91,34 @@ public:
 
     void OnOverlapStay(engine::Collider& other) override {
         if (_disableStayCallback) return;
-        T* t = other.object().GetComponent<T>();
-        if (!t) return;
+        // Stays come every physics step for everything inside, the floor under the volume
+        // included: visitors are found in the list and strangers skipped without searching their
+        // components.
+        T* t = nullptr;
+        for (const Entry& e : _enteredObjects)
+            if (e.first.Get() == &other && (t = e.second.Get())) break;
+        if (!t) {
+            if (IsStranger(other)) return;
+            t = other.object().GetComponent<T>();
+            if (!t) {
+                NoteStranger(other);
+                return;
+            }
+        }
         Stay.Raise(t);
         OnStay(t);
     }
 
     void OnOverlapEnd(engine::Collider& other) override {
+        ForgetStranger(other);
         if (T* t = other.object().GetComponent<T>()) Leave(&other, t);
     }
 
     void OnTick(float) override {
+        // A stranger switched off or gone left silently; should it come back it begins afresh.
+        std::erase_if(_strangers, [](const engine::Ref<engine::Collider>& c) {
+            return !c.Get() || !c.Get()->isActiveAndEnabled();
+        });
         for (size_t i = _enteredObjects.size(); i-- > 0;) {
             // A handler below may have shrunk the list.
             if (i >= _enteredObjects.size()) continue;
@@ -124,6 +147,22 @@ protected:
     std::vector<Entry> _enteredObjects;
 
 private:
+    // Colliders inside without a T (the floor under the volume, a wall): their stays need no search.
+    // A stranger that gains a T while inside is seen once it comes in again.
+    std::vector<engine::Ref<engine::Collider>> _strangers;
+
+    bool IsStranger(const engine::Collider& c) const {
+        for (const auto& s : _strangers)
+            if (s.Get() == &c) return true;
+        return false;
+    }
+    void NoteStranger(engine::Collider& c) {
+        if (!IsStranger(c)) _strangers.emplace_back(&c);
+    }
+    void ForgetStranger(const engine::Collider& c) {
+        std::erase_if(_strangers, [&c](const engine::Ref<engine::Collider>& s) { return s.Raw() == &c; });
+    }
+
     void Leave(engine::Collider* collider, T* t) {
         for (auto it = _enteredObjects.begin(); it != _enteredObjects.end(); ++it)
             if (it->first.Raw() == collider && it->second.Raw() == t) {

@@ -174,6 +174,35 @@ TEST_F(TriggerVolume, DisableReportsEveryoneLeavingInEntryOrderAndEnableWaitsFor
     EXPECT_EQ(zone->Inside(), 2u);
 }
 
+// A stranger (no Visitor) inside is skipped on its stays; once it carries a Visitor and comes in
+// again, by walking back or by its collider being switched back on, it enters like anyone.
+class ReturningStranger : public TriggerVolume, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReturningStranger, EntersOnceItComesBackAsAVisitor) {
+    const bool walksOut = GetParam();
+    VisitorTrigger* zone = Zone();
+    engine::SphereCollider* sam = Walker("Sam", {0.f, 0.f, 0.f}, false);
+    Frames(3);
+    if (walksOut) {
+        sam->transform().SetPosition({10.f, 0.f, 0.f});
+    } else {
+        sam->SetEnabled(false);
+    }
+    Frames(2);
+    sam->object().AddComponent<Visitor>();
+    if (walksOut) {
+        sam->transform().SetPosition({0.f, 0.f, 0.f});
+    } else {
+        sam->SetEnabled(true);
+    }
+    Frames(3);
+    EXPECT_EQ(Count("Enter:Sam"), 1u);
+    EXPECT_EQ(Count("Stay:Sam"), 2u);
+    EXPECT_EQ(zone->Inside(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trigger, ReturningStranger, ::testing::Bool());
+
 TEST_F(TriggerVolume, DisabledVolumeComponentHearsNothingButItsColliderStaysOn) {
     VisitorTrigger* zone = Zone();
     zone->SetEnabled(false);
