@@ -241,6 +241,8 @@ bool NavAgent::Warp(const glm::vec3& position) {
     PathChanged();
     if (!_world || _index < 0) {
         transform().SetPosition(position);
+        _hasDestination = false;
+        _queued = false;
         return false;
     }
     return _world->Relocate(*this, position, false);

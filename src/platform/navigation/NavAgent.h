@@ -85,7 +85,8 @@ public:
     // A stopped agent halts at once and keeps its destination; un-stopping plans to it afresh.
     void SetStopped(bool stopped);
 
-    // Places the agent at `position` (on the mesh) at once, without walking; drops its path.
+    // Places the agent at `position` (on the mesh) at once, without walking; drops its path and
+    // destination. False, with only the Transform moved, while there is no mesh (or crowd) yet.
     bool Warp(const glm::vec3& position);
 
     ~NavAgent() override;

@@ -175,9 +175,15 @@ TEST_F(Navigation, ADestinationAskedForBeforeTheMeshIsWalkedOnceItIsBuilt) {
     EXPECT_TRUE(agent->pathPending());
     EXPECT_FALSE(agent->hasPath());
     world.RunFor(0.2f);
+    NavAgent* warped = Agent({-6.f, 0.f, 4.f});
+    ASSERT_TRUE(warped->SetDestination({6.f, 0.f, 4.f}));
+    EXPECT_FALSE(warped->Warp({-4.f, 0.f, 4.f})) << "no mesh to place it on yet";
+    EXPECT_FALSE(warped->pathPending()) << "a warp drops the destination, waiting or not";
     Floor();
     nav.Build();
     EXPECT_TRUE(Walk(agent, 10.f));
+    EXPECT_FALSE(warped->hasPath());
+    EXPECT_LT(glm::distance(warped->transform().position(), glm::vec3(-4.f, 0.f, 4.f)), 0.01f);
 }
 
 struct RebuildCase {
