@@ -3,12 +3,24 @@
 // and hands it to each character it makes. Every field is level data; ConveyorsContainer starts
 // with the conveyors the level lists and grows as buy zones unlock more (ConveyorList, which
 // sees only the ConveyorsContainerHolder base).
+//
+// The customers' states read this header without linking brind_ai (brind_ai names their queues
+// and desks, so it comes after them), so every accessor stays inline here, and the class keeps no
+// out-of-line virtual member that would pin its type information to this library. The stations are
+// only declared: the accessors hand out pointers, and only Reflect needs the full types.
+//
+// GravesContainer joins with the graveyard.
 
 #include <vector>
 
 #include "platform/scene/Ref.h"
 #include "production/ConveyorsContainerHolder.h"
 
+class CashDeskList;
+class Conveyor;
+class CustomerQueue;
+class ShopQueues;
+class StackPresenter;
 class TimerStackableProducer;
 namespace engine {
 class Fields;
@@ -19,10 +31,30 @@ public:
     // Resource producers, for the assistants that deliver raw materials.
     const std::vector<engine::Ref<TimerStackableProducer>>& Producers() const { return _producers; }
     // ConveyorsContainer(): from ConveyorsContainerHolder.
+    ::ShopQueues* ShopQueues() const { return _shopQueues.Get(); }
+    CustomerQueue* GraveyardQueue() const { return _graveyardQueue.Get(); }
+    CustomerQueue* CrematoryQueue() const { return _crematoryQueue.Get(); }
+    CashDeskList* CashDesks() const { return _cashDesks.Get(); }
+    // Customers walk there to leave.
+    engine::SceneObject* ExitPoint() const { return _exitPoint.Get(); }
+    Conveyor* CrematoryConveyor() const { return _crematoryConveyor.Get(); }
+    engine::SceneObject* UrnStorage() const { return _urnStorage.Get(); }
+    StackPresenter* UrnStack() const { return _urnStack.Get(); }
 
     void Reflect(engine::Fields& f);
     void SetProducers(std::vector<TimerStackableProducer*> producers);
+    // Set-up from code (level data sets the same fields).
+    void ConfigureShop(::ShopQueues* shopQueues, CashDeskList* cashDesks, engine::SceneObject* exitPoint,
+                       CustomerQueue* graveyardQueue = nullptr, CustomerQueue* crematoryQueue = nullptr);
 
 private:
     std::vector<engine::Ref<TimerStackableProducer>> _producers;
+    engine::Ref<::ShopQueues> _shopQueues;
+    engine::Ref<CustomerQueue> _graveyardQueue;
+    engine::Ref<CustomerQueue> _crematoryQueue;
+    engine::Ref<CashDeskList> _cashDesks;
+    engine::Ref<engine::SceneObject> _exitPoint;
+    engine::Ref<Conveyor> _crematoryConveyor;
+    engine::Ref<engine::SceneObject> _urnStorage;
+    engine::Ref<StackPresenter> _urnStack;
 };

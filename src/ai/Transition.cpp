@@ -9,3 +9,5 @@ void Transition::OnEnable() {
 }
 
 void Transition::Reflect(engine::Fields& f) { f("_targetState", _targetState); }
+
+void Transition::SetTargetState(State* target) { _targetState = target; }

@@ -24,7 +24,7 @@ public:
     void OnEnable() final;
 
     void Reflect(engine::Fields& f);
-    void SetTargetState(State* target) { _targetState = target; }
+    void SetTargetState(State* target);
 
 protected:
     // Runs each time the transition is enabled, after NeedTransit was reset. Empty here.

@@ -26,6 +26,9 @@
 #if defined(BRIND_WITH_PRESENTATION)
 #include "presentation/PresentationTypes.h"
 #endif
+#if defined(BRIND_WITH_CUSTOMERS)
+#include "customers/CustomersTypes.h"
+#endif
 #if defined(BRIND_WITH_AI)
 #include "ai/AiTypes.h"
 #endif
@@ -56,6 +59,9 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
 #endif
 #if defined(BRIND_WITH_PRESENTATION)
     RegisterPresentationTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_CUSTOMERS)
+    RegisterCustomersTypes(components, assets);
 #endif
 #if defined(BRIND_WITH_AI)
     RegisterAiTypes(components, assets);

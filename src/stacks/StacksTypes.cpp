@@ -2,6 +2,7 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "stacks/GridStackHolders.h"
+#include "stacks/IconByStackable.h"
 #include "stacks/Items.h"
 #include "stacks/RowStackHolders.h"
 #include "stacks/StackHolder.h"
@@ -16,6 +17,7 @@
 
 void RegisterStacksTypes(engine::ComponentRegistry& c, engine::AssetRegistry& a) {
     a.Register<StackableTypes>("StackableTypes");
+    a.Register<IconByStackable>("IconByStackable");
 
     c.Register<Stackable>("Stackable");
     c.Register<Flower>("Flower");

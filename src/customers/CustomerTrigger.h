@@ -1,0 +1,7 @@
+#pragma once
+// A volume that reports customers (the one in front of a cash desk).
+
+#include "core/Trigger.h"
+#include "customers/Customer.h"
+
+class CustomerTrigger : public Trigger<Customer> {};

@@ -1,0 +1,151 @@
+#include "customers/TakeCashDeskState.h"
+
+#include "ai/AIMovement.h"
+#include "ai/CharacterReferences.h"
+#include "customers/CashDesk.h"
+#include "customers/CashDeskList.h"
+#include "customers/Customer.h"
+#include "customers/PurchaseList.h"
+#include "platform/data/Fields.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "stacks/StackPresenter.h"
+#include "stacks/Stackable.h"
+
+void TakeCashDeskState::OnWake() {
+    for (engine::SceneObject* o = &object(); o && !_parent; o = o->parent()) _parent = o->GetComponent<Customer>();
+    if (_parent) {
+        if (!_movement) _movement = _parent->Movement();
+        if (!_selfStack) _selfStack = _parent->Stack();
+    }
+}
+
+void TakeCashDeskState::OnEnable() {
+    _desk.Reset();
+    if (AIMovement* m = _movement.Get()) m->Enable();
+    TryTakeDesk();
+}
+
+void TakeCashDeskState::TryTakeDesk() {
+    Customer* self = _parent.Get();
+    AIMovement* m = _movement.Get();
+    if (!self || !m) return;
+    CharacterReferences* references = self->References();
+    CashDeskList* desks = references ? references->CashDesks() : nullptr;
+    CashDesk* desk = desks ? desks->GetFreeDesk() : nullptr;
+    if (!desk) {
+        if (desks && !_waitingOn) {
+            _waitingOn = desks;
+            WaitForDesk(true);
+        }
+        return;
+    }
+    WaitForDesk(false);
+    _desk = desk;
+    engine::SceneObject* waitPoint = desk->Take(self);
+    Listen(self->PurchaseList());
+    const glm::vec3 target = waitPoint ? waitPoint->transform().position() : desk->transform().position();
+    m->Move(target).OnComplete([this] { OnArrived(); });
+}
+
+void TakeCashDeskState::WaitForDesk(bool wait) {
+    CashDeskList* desks = _waitingOn.Get();
+    if (!desks) return;
+    for (CashDesk* d : desks->Data()) {
+        if (!d) continue;
+        if (wait)
+            d->BecameFree.Subscribe(this, &TakeCashDeskState::OnDeskFreed);
+        else
+            d->BecameFree.Unsubscribe(this, &TakeCashDeskState::OnDeskFreed);
+    }
+    if (wait)
+        desks->Unlocked.Subscribe(this, &TakeCashDeskState::OnDeskUnlocked);
+    else
+        desks->Unlocked.Unsubscribe(this, &TakeCashDeskState::OnDeskUnlocked);
+    if (!wait) _waitingOn.Reset();
+}
+
+void TakeCashDeskState::OnDeskFreed() { TryTakeDesk(); }
+
+void TakeCashDeskState::OnDeskUnlocked(CashDesk* desk, bool, const std::string&) {
+    if (desk) desk->BecameFree.Subscribe(this, &TakeCashDeskState::OnDeskFreed);
+    TryTakeDesk();
+}
+
+void TakeCashDeskState::OnArrived() {
+    Customer* self = _parent.Get();
+    CashDesk* desk = _desk.Get();
+    if (!self || !desk) return;
+    if (AIMovement* m = _movement.Get())
+        if (engine::SceneObject* waitPoint = desk->CustomerWaitPoint()) m->Look(waitPoint->transform().forward());
+    if (StackPresenter* own = _selfStack.Get()) {
+        std::vector<Stackable*> items = own->RemoveAll();
+        const size_t placed = desk->Place(items);
+        if (placed < items.size()) {
+            for (size_t i = placed; i < items.size(); ++i)
+                if (items[i] && own->CanAddToStack(items[i]->Type())) own->AddToStack(items[i]);
+            StopListening();
+            self->CreateNewPurchaseList(static_cast<int32_t>(placed));
+            Listen(self->PurchaseList());
+        }
+    }
+    TookTable.Raise(self);
+    if (PurchaseList* order = self->PurchaseList(); order && order->Empty() && _listening) OnOrderEmpty();
+}
+
+void TakeCashDeskState::Listen(PurchaseList* order) {
+    StopListening();
+    _listening = order;
+    if (order) order->BecameEmpty.Subscribe(this, &TakeCashDeskState::OnOrderEmpty);
+}
+
+void TakeCashDeskState::StopListening() {
+    if (_listening) _listening->BecameEmpty.Unsubscribe(this, &TakeCashDeskState::OnOrderEmpty);
+    _listening = nullptr;
+}
+
+void TakeCashDeskState::OnOrderEmpty() {
+    StopListening();
+    if (_leaving) return;
+    _leaving = true;
+    StartRoutine(LeaveDesk());
+}
+
+engine::Routine TakeCashDeskState::LeaveDesk() {
+    co_await engine::Seconds(kDelayBeforeTaking);
+    CashDesk* desk = _desk.Get();
+    if (desk) {
+        std::vector<Stackable*> items = desk->TakeAllItems();
+        for (Stackable* item : items) {
+            if (!item) continue;
+            StackPresenter* own = _selfStack.Get();
+            if (own && own->CanAddToStack(item->Type()))
+                own->AddToStack(item);
+            else
+                engine::Destroy(&item->object()); // nowhere to go: not left lying about the desk
+            co_await engine::Seconds(kDelayBetweenItems);
+        }
+    }
+    _leaving = false;
+    TookAllItems.Raise();
+    if (CashDesk* d = _desk.Get()) d->Leave();
+}
+
+void TakeCashDeskState::OnDisable() {
+    // A leaving routine already under way keeps running (disabling does not stop it).
+    StopListening();
+    WaitForDesk(false);
+}
+
+void TakeCashDeskState::Reflect(engine::Fields& f) {
+    State::Reflect(f);
+    f("_parent", _parent);
+    f("_movement", _movement);
+    f("_selfStack", _selfStack);
+}
+
+void TakeCashDeskState::Configure(Customer* parent, AIMovement* movement, StackPresenter* selfStack) {
+    _parent = parent;
+    _movement = movement;
+    _selfStack = selfStack;
+}

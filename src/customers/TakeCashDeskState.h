@@ -1,0 +1,67 @@
+#pragma once
+// A customer at a cash desk. On entry it takes the first free desk and walks to its wait point; on
+// arrival it faces the desk, lays its bodies on the coffin places (TookTable) and waits. When the
+// order becomes empty it waits 1.5 s, has the desk charge it and hand over everything, takes the
+// items one every 0.25 s, raises TookAllItems and frees the desk. Once started, that leaving runs to
+// its end even if the state is left.
+//
+// Where the rules leave it open:
+//  - Bodies beyond the desk's coffin places stay on the customer's stack, and its order is made
+//    again for the bodies laid down, so the desk can always be served to the end.
+//  - An order that is empty on arrival (nothing orderable, no bodies) is complete at once: the
+//    customer pays nothing, takes nothing and frees the desk.
+//  - With no free desk on entry it stands where it is and takes the next desk that becomes free
+//    or is bought. (With several shop queues the heads of two queues may both answer one free
+//    desk; the one that comes second waits here instead of being stuck without a desk.)
+
+#include <string>
+
+#include "ai/State.h"
+#include "platform/events/Event.h"
+#include "platform/routines/Routine.h"
+#include "platform/scene/Ref.h"
+
+class AIMovement;
+class CashDesk;
+class CashDeskList;
+class Customer;
+class PurchaseList;
+class StackPresenter;
+
+class TakeCashDeskState : public State {
+public:
+    static constexpr float kDelayBeforeTaking = 1.5f;
+    static constexpr float kDelayBetweenItems = 0.25f;
+
+    engine::Event<> TookAllItems;
+    engine::Event<Customer*> TookTable;
+
+    CashDesk* Desk() const { return _desk.Get(); }
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Reflect(engine::Fields& f);
+    void Configure(Customer* parent, AIMovement* movement, StackPresenter* selfStack);
+
+protected:
+    engine::Ref<Customer> _parent;
+    engine::Ref<AIMovement> _movement;
+    engine::Ref<StackPresenter> _selfStack;
+    engine::Ref<CashDesk> _desk;
+
+private:
+    void TryTakeDesk();
+    void OnDeskFreed();
+    void OnDeskUnlocked(CashDesk* desk, bool onLoad, const std::string& guid);
+    void WaitForDesk(bool wait);
+    void OnArrived();
+    void OnOrderEmpty();
+    void Listen(PurchaseList* order);
+    void StopListening();
+    engine::Routine LeaveDesk();
+
+    PurchaseList* _listening = nullptr;
+    bool _leaving = false;
+    engine::Ref<CashDeskList> _waitingOn; // the list whose desks we wait for, while waiting
+};
