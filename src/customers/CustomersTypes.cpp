@@ -9,6 +9,7 @@
 #include "customers/CustomerQueue.h"
 #include "customers/CustomerSpawner.h"
 #include "customers/CustomerTrigger.h"
+#include "customers/CustomerWalkAnimation.h"
 #include "customers/CustomersContent.h"
 #include "customers/FinishedPurchasingTransition.h"
 #include "customers/HasEmptyCashDeskTransition.h"
@@ -57,4 +58,5 @@ void RegisterCustomersTypes(engine::ComponentRegistry& c, engine::AssetRegistry&
     c.Register<IntentionView>("IntentionView");
     c.Register<ChildrenIntentionSourceListener>("ChildrenIntentionSourceListener");
     c.Register<CustomerSpawner>("CustomerSpawner");
+    c.Register<CustomerWalkAnimation>("CustomerWalkAnimation");
 }

@@ -1,0 +1,148 @@
+// The shop's core loop on the real level, headless, from an empty save: customers come, queue and
+// take the desk; the player, steered with the keyboard, makes coffins and delivers them; the
+// customer pays onto the desk's pile, the player collects it into the wallet, and the customer
+// walks out and is forgotten.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include <glm/glm.hpp>
+
+#include "ai/CharacterReferences.h"
+#include "app/GameTypes.h"
+#include "customers/CashDesk.h"
+#include "customers/CashDeskList.h"
+#include "customers/Customer.h"
+#include "customers/CustomerQueue.h"
+#include "customers/CustomerSpawner.h"
+#include "customers/PurchaseList.h"
+#include "money/MoneyHolder.h"
+#include "money/MoneyZone.h"
+#include "platform/data/Resources.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/Keys.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/testing/TestWorld.h"
+#include "stacks/StackPresenter.h"
+
+namespace {
+
+class Customers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
+        app::RegisterGameTypes(resources->components(), resources->assets());
+        world = std::make_unique<engine::testing::TestWorld>();
+        world->physics();
+        input = &world->input();
+        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
+        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
+        if (!world->navigation().built()) world->navigation().Build("Brindleyard");
+        player = world->scene().Find("Player");
+        ASSERT_NE(player, nullptr);
+        stack = player->GetComponent<StackPresenter>();
+        wallet = player->GetComponent<MoneyHolder>();
+        spawner = world->scene().Find("Shop/CustomerSpawner")->GetComponent<CustomerSpawner>();
+        desks = world->scene().Find("Shop/CashDesks")->GetComponent<CashDeskList>();
+        ASSERT_NE(spawner, nullptr);
+        ASSERT_NE(desks, nullptr);
+        world->Step();
+    }
+    void TearDown() override {
+        world.reset();
+        resources.reset();
+    }
+
+    glm::vec3 PlayerAt() const { return player->transform().position(); }
+    glm::vec3 At(const char* path) const {
+        engine::SceneObject* o = world->scene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o ? o->transform().position() : glm::vec3(0.f);
+    }
+    glm::vec3 At(const engine::SceneObject* o) const { return o->transform().position(); }
+    void Hold(engine::Key key, bool down) { input->FeedKey(key, down); }
+
+    // W A S D toward `target` until within `reach` on both axes, as in LevelTest.
+    bool WalkTo(const glm::vec3& target, float reach = 0.3f, float timeout = 15.f) {
+        bool arrived = world->RunUntil(
+            [&] {
+                const glm::vec3 gap = target - PlayerAt();
+                const bool xFar = std::abs(gap.x) > reach, zFar = std::abs(gap.z) > reach;
+                Hold(engine::Key::D, xFar && gap.x > 0);
+                Hold(engine::Key::A, xFar && gap.x < 0);
+                Hold(engine::Key::W, zFar && gap.z > 0);
+                Hold(engine::Key::S, zFar && gap.z < 0);
+                return !xFar && !zFar;
+            },
+            timeout);
+        for (engine::Key k : {engine::Key::D, engine::Key::A, engine::Key::W, engine::Key::S}) Hold(k, false);
+        world->Step();
+        return arrived;
+    }
+
+    std::unique_ptr<engine::Resources> resources;
+    std::unique_ptr<engine::testing::TestWorld> world;
+    engine::Input* input = nullptr;
+    engine::SceneObject* player = nullptr;
+    StackPresenter* stack = nullptr;
+    MoneyHolder* wallet = nullptr;
+    CustomerSpawner* spawner = nullptr;
+    CashDeskList* desks = nullptr;
+};
+
+TEST_F(Customers, ACustomerIsServedPaysTenAnItemAndLeaves) {
+    // The first desk pays itself off at the start; the spawner opens 2 s later.
+    ASSERT_TRUE(world->RunUntil([&] { return desks->Count() == 1; }, 2.f));
+    CashDesk* desk = desks->Data().front();
+    ASSERT_NE(desk->GetMoneyZone(), nullptr);
+    ASSERT_TRUE(world->RunUntil([&] { return spawner->SpawnedCount() >= 1; }, 5.f));
+    Customer* first = spawner->SpawnedCustomers().front().Get();
+    ASSERT_NE(first, nullptr);
+    engine::Ref<Customer> firstRef(first);
+    EXPECT_EQ(first->Type(), CustomerType::Human);
+
+    // Queue, then the free desk.
+    ASSERT_TRUE(world->RunUntil([&] { return desk->ActiveCustomer() == first && desk->Active(); }, 30.f))
+        << "customer at " << At(&first->object()).x << ", " << At(&first->object()).z;
+    const int32_t coffins = first->PurchaseList()->Count(StackableType::Coffin);
+    ASSERT_GE(coffins, 1);
+    ASSERT_LE(coffins, 3);
+    const int32_t price = first->PurchaseList()->TotalPrice();
+    EXPECT_EQ(price, 10 * coffins); // only coffins are orderable from the start
+    auto bodiesOnDesk = [&] {
+        int32_t bodies = 0;
+        for (const auto& place : desk->CoffinStacks()) bodies += place->CalculateCount(StackableType::DeadBody);
+        return bodies;
+    };
+    EXPECT_TRUE(world->RunUntil([&] { return bodiesOnDesk() == coffins; }, 5.f))
+        << "carried " << first->Stack()->Count() << " at " << At(&first->object()).x << ", " << At(&first->object()).z
+        << " wait point " << At(desk->CustomerWaitPoint()).x << ", " << At(desk->CustomerWaitPoint()).z;
+
+    // Wood from the tree, coffins from the workshop, to the desk.
+    ASSERT_TRUE(WalkTo(At("Shop/Tree/Zone")));
+    ASSERT_TRUE(world->RunUntil([&] { return stack->IsFull(); }, 15.f));
+    ASSERT_TRUE(WalkTo(At("Shop/CoffinWorkshop/InputZone")));
+    ASSERT_TRUE(world->RunUntil([&] { return stack->Count() == 0; }, 10.f));
+    ASSERT_TRUE(WalkTo(At("Shop/CoffinWorkshop/OutputZone")));
+    ASSERT_TRUE(world->RunUntil([&] { return stack->CalculateCount(StackableType::Coffin) >= coffins; }, 30.f));
+    ASSERT_TRUE(WalkTo(At(desk->object().Find("CoffinZone"))));
+    ASSERT_TRUE(world->RunUntil([&] { return first->PurchaseList()->Empty(); }, 10.f))
+        << "still wanted " << first->PurchaseList()->Count(StackableType::Coffin);
+
+    // Paid as bills onto the pile; the player walks over it.
+    MoneyZone* pile = desk->GetMoneyZone();
+    ASSERT_TRUE(world->RunUntil([&] { return pile->DollarsValue() == price; }, 10.f)) << pile->DollarsValue();
+    ASSERT_TRUE(WalkTo(At(&pile->object())));
+    ASSERT_TRUE(world->RunUntil([&] { return wallet->Value() == price; }, 15.f)) << wallet->Value();
+    EXPECT_NE(world->store().GetString("MoneyBalance", "").find(std::to_string(price)), std::string::npos);
+
+    // Out through the exit, and forgotten.
+    ASSERT_TRUE(world->RunUntil([&] { return !firstRef; }, 40.f));
+    for (const auto& c : spawner->SpawnedCustomers()) EXPECT_NE(c.Raw(), first);
+}
+
+} // namespace
