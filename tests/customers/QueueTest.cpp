@@ -1,0 +1,100 @@
+// Queues: slots, who walks up when, which queue a customer joins, and what it shows meanwhile.
+#include "CustomersFixture.h"
+
+#include <vector>
+
+#include "customers/IntentionType.h"
+#include "customers/JoinShopQueue.h"
+#include "platform/base/Errors.h"
+
+namespace {
+
+class Queues : public CustomersTest {};
+
+TEST_F(Queues, SlotsRunBackFromTheHeadAndCustomersWalkUpWhenTheHeadLeaves) {
+    const float d = 1.5f;
+    CustomerQueue* queue = Queue({0.f, 0.f, 5.f}, 3, d);
+    std::vector<Customer*> c;
+    int headChanges = 0;
+    queue->FirstCustomerChanged.Subscribe([&](Customer*) { ++headChanges; });
+    for (int i = 0; i < 3; ++i) {
+        c.push_back(Spawn("Customers/HumanCustomer", {static_cast<float>(i) * 2.f - 2.f, 0.f, -8.f}));
+        world->Step();
+    }
+    EXPECT_EQ(headChanges, 1); // the first joined an empty queue and headed it at once
+    EXPECT_FALSE(queue->NotFull());
+    const glm::vec3 slot[] = {queue->transform().TransformPoint({0.f, 0.f, 0.f}),
+                              queue->transform().TransformPoint({0.f, 0.f, d}),
+                              queue->transform().TransformPoint({0.f, 0.f, 2.f * d})};
+    EXPECT_NEAR(slot[2].z, 5.f - 2.f * d, 1e-4f); // turned round: the line runs toward -z
+    ASSERT_TRUE(RunUntil([&] { return Near(c[0], slot[0]) && Near(c[1], slot[1]) && Near(c[2], slot[2]); }));
+
+    c[0]->Transit(nullptr); // the head leaves the queue state
+    EXPECT_EQ(queue->Peek(), c[1]);
+    EXPECT_EQ(headChanges, 2);
+    ASSERT_TRUE(RunUntil([&] { return Near(c[1], slot[0]) && Near(c[2], slot[1]); }));
+}
+
+TEST_F(Queues, AMiddleCustomerLeavingMovesNobodyUntilTheHeadChanges) {
+    CustomerQueue* queue = Queue({0.f, 0.f, 5.f}, 3, 1.5f);
+    std::vector<Customer*> c;
+    for (int i = 0; i < 3; ++i) {
+        c.push_back(Spawn("Customers/HumanCustomer", {static_cast<float>(i) * 2.f - 2.f, 0.f, -8.f}));
+        world->Step();
+    }
+    const glm::vec3 last = queue->GetPosition(c[2]);
+    ASSERT_TRUE(RunUntil([&] { return Near(c[2], last); }));
+    c[1]->Transit(nullptr);
+    world->RunFor(2.f);
+    EXPECT_TRUE(Near(c[2], last));
+    c[0]->Transit(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Near(c[2], queue->transform().position()); }));
+}
+
+TEST_F(Queues, ACustomerTakesTheFirstQueueWithRoomNotTheShortest) {
+    CustomerQueue* first = Queue({-4.f, 0.f, 5.f}, 2);
+    CustomerQueue* second = Queue({4.f, 0.f, 5.f}, 2);
+    Customer* a = Spawn();
+    Customer* b = Spawn();
+    EXPECT_EQ(first->Count(), 2);
+    EXPECT_EQ(second->Count(), 0);
+    Customer* c = Spawn();
+    EXPECT_EQ(second->Peek(), c);
+    (void)a;
+    (void)b;
+}
+
+TEST_F(Queues, ShopQueuesWithoutQueuesAreEmptyAndNeverHaveRoom) {
+    EXPECT_TRUE(shop->Empty());
+    EXPECT_FALSE(shop->NotFull());
+    EXPECT_THROW(shop->Add(nullptr), engine::InvalidOperationException);
+}
+
+TEST_F(Queues, MisuseOfAQueueIsRefused) {
+    CustomerQueue* queue = Queue({0.f, 0.f, 5.f}, 1);
+    EXPECT_THROW(queue->Peek(), engine::InvalidOperationException);
+    EXPECT_THROW(queue->Dequeue(), engine::InvalidOperationException);
+    Customer* a = Spawn();
+    EXPECT_THROW(queue->Enqueue(a), engine::InvalidOperationException); // full
+    EXPECT_THROW(queue->Remove(nullptr), engine::InvalidOperationException);
+}
+
+TEST_F(Queues, TheWalkingIntentionShowsFromJoiningUntilArrivalAndClearsOnExit) {
+    Queue({0.f, 0.f, 0.f});
+    auto* c = engine::Instantiate(resources.LoadTemplate<Customer>("Customers/HumanCustomer"),
+                                  glm::vec3(0.f, 0.f, -6.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    c->Init(references);
+    auto* state = dynamic_cast<JoinShopQueue*>(c->FirstState());
+    ASSERT_NE(state, nullptr);
+    std::vector<IntentionType> shown;
+    state->IntentionUpdated.Subscribe([&](IntentionType t) { shown.push_back(t); });
+    c->Transit(state);
+    EXPECT_EQ(shown, std::vector<IntentionType>{IntentionType::GoToShop});
+    ASSERT_TRUE(RunUntil([&] { return shown.size() == 2; }));
+    EXPECT_EQ(shown[1], IntentionType::NullIntention);
+    c->Transit(nullptr);
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2], IntentionType::NullIntention);
+}
+
+} // namespace
