@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include "platform/input/OnScreenJoystick.h"
+#include "platform/render/SpriteImages.h"
 #include "platform/render/UiDraw.h"
 #include "platform/render/Window.h"
 #include "platform/scene/SceneObject.h"
@@ -186,8 +187,46 @@ void UiBackend::DrawObject(Frame& f, const engine::SceneObject& object, float al
     for (const engine::SceneObject* child : object.children()) DrawObject(f, *child, alpha, tint);
 }
 
+bool UiBackend::DrawPicture(Frame& f, const engine::ui::Image& image, const glm::vec4& color) {
+    using engine::ui::Box;
+    const engine::SpriteImages::Picture picture = _images->Find(image.sprite());
+    if (!picture) return false;
+    const bool filled = image.type() == engine::ui::ImageType::Filled;
+    // Radial fills of pictures are left to the shapes.
+    if (filled && image.fillMethod() == engine::ui::FillMethod::Radial360) return false;
+    Box box = image.rect()->LocalRect();
+    if (image.preserveAspect() && picture.size.x > 0 && picture.size.y > 0) {
+        const float aspect = static_cast<float>(picture.size.x) / static_cast<float>(picture.size.y);
+        glm::vec2 size = box.size();
+        if (size.x > size.y * aspect) size.x = size.y * aspect;
+        else size.y = size.x / aspect;
+        const glm::vec2 c = box.center();
+        box = {c - size * 0.5f, c + size * 0.5f};
+    }
+    if (box.size().x <= 0.f || box.size().y <= 0.f || !f.InFront(box) || !f.OnScreen(box)) return true;
+    // A linear fill shows the matching part of the picture.
+    Box shown = box;
+    if (filled) {
+        const Box full = image.rect()->LocalRect();
+        const Box part = image.FilledLocalRect();
+        const glm::vec2 lo = (part.min - full.min) / full.size(), hi = (part.max - full.min) / full.size();
+        shown = {box.min + lo * box.size(), box.min + hi * box.size()};
+    }
+    if (shown.size().x <= 0.f || shown.size().y <= 0.f) return true;
+    ++_drawn;
+    // Element space runs y up, the picture's rows from the top.
+    const glm::vec2 uvLo = (shown.min - box.min) / box.size(), uvHi = (shown.max - box.min) / box.size();
+    const auto texture = reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(picture.texture));
+    f.list->AddImageQuad(texture, V(f.Map({shown.min.x, shown.max.y})), V(f.Map(shown.max)),
+                         V(f.Map({shown.max.x, shown.min.y})), V(f.Map(shown.min)),
+                         ImVec2(uvLo.x, 1.f - uvHi.y), ImVec2(uvHi.x, 1.f - uvHi.y), ImVec2(uvHi.x, 1.f - uvLo.y),
+                         ImVec2(uvLo.x, 1.f - uvLo.y), Colour(color));
+    return true;
+}
+
 void UiBackend::DrawImage(Frame& f, const engine::ui::Image& image, const glm::vec4& color) {
     using engine::ui::Box;
+    if (_images && DrawPicture(f, image, color)) return;
     const engine::ui::Rect& rect = *image.rect();
     Box box = rect.LocalRect();
     const SpriteShape shape = ShapeOf(image.sprite());

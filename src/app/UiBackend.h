@@ -11,8 +11,9 @@
 // ImGui from the top). So rotated, scaled and projected elements are drawn where the pointer finds
 // them.
 //
-// Sprites are named, not images: the backend knows a few shapes by name (see SpriteShape) and
-// draws anything else as a plain tinted rectangle. Filled images show their fill: horizontal and
+// Sprites are names. A name with a picture in SpriteImages (a PNG under data/sprites) is drawn as
+// that picture, tinted by the graphic's colour; otherwise the backend knows a few shapes by name
+// (see SpriteShape) and draws anything else as a plain tinted rectangle. Filled images show their fill: horizontal and
 // vertical fills shrink the rectangle, radial fills are a fan of triangles swept from their origin.
 // Text uses DejaVu Sans at the element's size on screen, never below kMinTextPixels, so labels
 // authored for a tall phone layout stay readable in a 720p window.
@@ -30,6 +31,7 @@ class SlicedFilledImage;
 namespace engine {
 class OnScreenJoystick;
 class SceneObject;
+class SpriteImages;
 class UiPainter;
 struct UiFonts;
 namespace ui {
@@ -57,6 +59,9 @@ public:
     // Two translucent circles: the base where the drag began and the knob under the finger.
     void DrawJoystick(const engine::OnScreenJoystick& joystick, glm::vec2 windowSize);
 
+    // Where pictures come from; none: every sprite is a shape.
+    void SetSpriteImages(engine::SpriteImages* images) { _images = images; }
+
     // Graphics drawn by the last Draw.
     int drawnGraphics() const { return _drawn; }
 
@@ -70,6 +75,8 @@ private:
     void DrawCanvas(Frame& f, const engine::ui::Canvas& canvas);
     void DrawObject(Frame& f, const engine::SceneObject& object, float alpha, Tint tint);
     void DrawImage(Frame& f, const engine::ui::Image& image, const glm::vec4& color);
+    // False when the sprite has no picture.
+    bool DrawPicture(Frame& f, const engine::ui::Image& image, const glm::vec4& color);
     void DrawText(Frame& f, const engine::ui::Text& text, const glm::vec4& color);
 #if defined(BRIND_WITH_PRESENTATION)
     void DrawSliced(Frame& f, const SlicedFilledImage& image, const glm::vec4& color);
@@ -80,6 +87,7 @@ private:
     std::vector<glm::vec2> _points;
     std::vector<float> _sweep;
     int _drawn = 0;
+    engine::SpriteImages* _images = nullptr;
 };
 
 } // namespace app

@@ -23,6 +23,7 @@
 #include "platform/render/RenderError.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/SpriteImages.h"
 #include "platform/render/UiDraw.h"
 #include "platform/render/Window.h"
 #include "platform/scene/Transform.h"
@@ -118,6 +119,9 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
     DevPanel panel;
     DebugOverlay overlay;
     UiBackend ui;
+    // Item and intention icons are pictures (data/sprites, PNG); made after the window's context.
+    engine::SpriteImages sprites((settings.dataRoot / "sprites").string());
+    ui.SetSpriteImages(&sprites);
     ParticleFeed particles;
     window->SetEventHandler([&](const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN && !e.key.repeat && !window->uiWantsKeyboard()) {

@@ -102,6 +102,10 @@ engine::Routine CashDesk::MoneyZoneBackOn() {
     if (MoneyZone* zone = _moneyZone.Get()) zone->SetActive(true);
 }
 
+void CashDesk::OrderReplaced() {
+    if (_active && _purchaseListView) _purchaseListView->Init(PurchaseList());
+}
+
 void CashDesk::Leave() {
     _active = false;
     _free = true;

@@ -45,6 +45,8 @@ public:
     // Everything on the desk (coffin places in order, then tombstones), after charging the customer.
     std::vector<Stackable*> TakeAllItems();
     void Leave();
+    // The active customer's order was replaced: the display shows the new one (if shown already).
+    void OrderReplaced();
 
     engine::SceneObject* ServePoint() const { return _servePoint.Get(); }
     engine::SceneObject* CustomerWaitPoint() const { return _customerWaitPoint.Get(); }

@@ -86,6 +86,7 @@ void TakeCashDeskState::OnArrived() {
                 if (items[i] && own->CanAddToStack(items[i]->Type())) own->AddToStack(items[i]);
             StopListening();
             self->CreateNewPurchaseList(static_cast<int32_t>(placed));
+            desk->OrderReplaced();
             Listen(self->PurchaseList());
         }
     }
