@@ -16,6 +16,8 @@ void CustomerWalkAnimation::OnLateTick(float dt) {
     engine::Animator* animator = _animator.Get();
     if (!body || !animator) return;
     const float speed = std::clamp(animator->GetFloat("Speed"), 0.f, 2.f);
+    if (speed == 0.f && _phase == 0.f) return; // standing, and already at rest
+    if (speed == 0.f) _phase = 0.f; // stopped: settle this frame
     _phase = std::fmod(_phase + dt * _stepsPerSecond * speed * 6.2831853f, 6.2831853f);
     const float hop = std::abs(std::sin(_phase)) * _bobHeight * std::min(speed, 1.f);
     body->transform().SetLocalPosition(_rest + glm::vec3(0.f, hop, 0.f));

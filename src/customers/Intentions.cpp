@@ -88,7 +88,8 @@ void IntentionView::OnLateTick(float /*dt*/) {
             scale = 1.f - t * t;
         }
     }
-    image->transform().SetLocalScale(glm::vec3(scale));
+    // Most frames change nothing: leave the transform alone then.
+    if (image->transform().localScale().x != scale) image->transform().SetLocalScale(glm::vec3(scale));
 }
 
 void IntentionView::Reflect(engine::Fields& f) {
