@@ -88,7 +88,12 @@ void RunLevel(benchmark::State& state, const Sizes& sizes) {
     constexpr float kFrame = 1.f / 60.f;
     for (int i = 0; i < 240; ++i) game.Step(kFrame); // boot, load, settle
 
-    const std::vector<glm::vec3> spots = MeshSpots(game.navigation());
+    // The level loads a little each frame; a slow run (under a profiler) needs more of them.
+    std::vector<glm::vec3> spots = MeshSpots(game.navigation());
+    for (int i = 0; i < 6000 && spots.empty(); ++i) {
+        game.Step(kFrame);
+        if (i % 60 == 59) spots = MeshSpots(game.navigation());
+    }
     if (sizes.agents > 0 && spots.empty()) {
         state.SkipWithError("the level has no mesh to walk on");
         return;
