@@ -3,6 +3,7 @@
 // public headers so game code never compiles Bullet. Shapes are stored in place (a variant) so that
 // rebuilding one after a size or scale change does not touch the heap.
 
+#include <array>
 #include <cstdint>
 #include <variant>
 
@@ -17,6 +18,7 @@ namespace engine {
 
 class RigidBody;
 class SceneObject;
+class Transform;
 
 // How a Bullet object moves; stored in its user index so the broadphase filter can read it.
 enum class Motion : int {
@@ -66,6 +68,28 @@ struct ShapeStorage {
     btCollisionShape* Build(const ScaledShape& s); // re-emplaces; returns the live shape
 };
 
+// The local poses of an object and its ancestors. A world pose is a function of them alone, so
+// while they all hold the world pose has not changed and need not be rebuilt (reading it walks the
+// parent chain's matrices): the step checks a static collider's chain instead of its pose.
+class PoseChain {
+public:
+    // Whether `t` and its ancestors still have the local poses last remembered.
+    bool Holds(const Transform& t) const;
+    void Remember(const Transform& t);
+    void Forget() { _length = -1; }
+
+private:
+    struct Link {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    static_assert(sizeof(Link) == 10 * sizeof(float), "compared as bytes: no padding");
+    static constexpr int kDepth = 8; // deeper chains are simply read every step
+    std::array<Link, kDepth> _links{};
+    int _length = -1; // -1: nothing remembered
+};
+
 // Bullet objects point at these (user pointer), never at the components themselves.
 struct ColliderProxy {
     explicit ColliderProxy(Collider& c) : owner(&c) {}
@@ -80,6 +104,7 @@ struct ColliderProxy {
     // World pose of the object last handed to Bullet (bodiless only).
     glm::vec3 syncedPosition{0.f};
     glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
+    PoseChain syncedChain; // the chain that gave syncedPosition and syncedRotation
     Motion motion = Motion::Static;
     // The step in which it last joined Bullet or moved: trigger pairs between objects unchanged
     // since the last step keep their last answer.

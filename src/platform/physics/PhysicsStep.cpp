@@ -51,6 +51,8 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::SyncCollider(Collider& c) {
     ColliderProxy& p = *c._proxy;
     const Transform& t = c.transform();
+    // Same local poses up the chain, same size, same layer: nothing to hand to Bullet.
+    if (p.builtRevision == c._shapeRevision && c.object().layer() == p.layer && p.syncedChain.Holds(t)) return;
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const bool moved = position != p.syncedPosition || rotation != p.syncedRotation;
@@ -75,6 +77,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         p.object.setWorldTransform(Pose(position, rotation) * Offset(p.offset));
         p.changedStep = _impl->step;
     }
+    p.syncedChain.Remember(t);
 }
 
 void PhysicsWorld::SyncBody(RigidBody& b) {

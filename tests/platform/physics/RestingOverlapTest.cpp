@@ -157,5 +157,39 @@ INSTANTIATE_TEST_SUITE_P(Physics, SettledVisitors,
                          ::testing::Values(Settled::Bodiless, Settled::Kinematic, Settled::Sleeping, Settled::Shrunk),
                          SettledName);
 
+// A resting collider deep in a hierarchy moves when anything above it does.
+enum class Carried { ByParent, ByGrandparent, ByGrowingParent };
+
+class CarriedColliders : public Overlaps, public ::testing::WithParamInterface<Carried> {};
+
+TEST_P(CarriedColliders, ReachTheZoneWhenAnAncestorChanges) {
+    Zone();
+    SceneObject* yard = world.Make("Yard");
+    SceneObject* cart = world.Make("Cart", yard);
+    cart->transform().SetLocalPosition({-4.f, 0.f, 0.f});
+    SceneObject* thing = world.Make("Thing", cart);
+    thing->AddComponent<Recorder>(&log);
+    thing->AddComponent<BoxCollider>(); // 1 m, 2.5 m short of the zone
+    world.RunFor(0.5f, 0.02f);
+    ASSERT_TRUE(log.empty());
+
+    switch (GetParam()) {
+    case Carried::ByParent:
+        cart->transform().SetLocalPosition({-1.f, 0.f, 0.f});
+        break;
+    case Carried::ByGrandparent:
+        yard->transform().SetLocalPosition({3.f, 0.f, 0.f});
+        break;
+    case Carried::ByGrowingParent:
+        cart->transform().SetLocalScale(glm::vec3(6.f)); // 6 m wide: reaches x = -1
+        break;
+    }
+    world.Step(0.02f);
+    EXPECT_EQ(Transitions(log), (std::vector<std::string>{"Zone:Begin:Thing", "Thing:Begin:Zone"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, CarriedColliders,
+                         ::testing::Values(Carried::ByParent, Carried::ByGrandparent, Carried::ByGrowingParent));
+
 } // namespace
 } // namespace physics_test
