@@ -1,6 +1,7 @@
 // Queues: slots, who walks up when, which queue a customer joins, and what it shows meanwhile.
 #include "CustomersFixture.h"
 
+#include <memory>
 #include <vector>
 
 #include "customers/IntentionType.h"
@@ -15,8 +16,10 @@ TEST_F(Queues, SlotsRunBackFromTheHeadAndCustomersWalkUpWhenTheHeadLeaves) {
     const float d = 1.5f;
     CustomerQueue* queue = Queue({0.f, 0.f, 5.f}, 3, d);
     std::vector<Customer*> c;
-    int headChanges = 0;
-    queue->FirstCustomerChanged.Subscribe([&](Customer*) { ++headChanges; });
+    // Shared: the queue still announces heads while the world is torn down after the test.
+    auto changes = std::make_shared<int>(0);
+    queue->FirstCustomerChanged.Subscribe([changes](Customer*) { ++*changes; });
+    const int& headChanges = *changes;
     for (int i = 0; i < 3; ++i) {
         c.push_back(Spawn("Customers/HumanCustomer", {static_cast<float>(i) * 2.f - 2.f, 0.f, -8.f}));
         world->Step();
