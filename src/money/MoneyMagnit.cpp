@@ -19,7 +19,8 @@ void MoneyMagnit::Attract(Dollar* dollar) {
 engine::Routine MoneyMagnit::AttractRoutine(engine::Ref<Dollar> dollar) {
     engine::Transform& bill = dollar->transform();
     engine::Tweens::CompleteAll(bill);
-    engine::Tweens::ShakeScale(bill, _takeShakeDuration, 4.f, 10, 90.f, true);
+    // Strength 4 as a share of the bill's size: a flutter, never a bill flashing huge or inside out.
+    engine::Tweens::ShakeScaleBySize(bill, _takeShakeDuration, 4.f, 10, 90.f, true);
     co_await engine::Seconds(_takeShakeDuration);
     if (!dollar) co_return;
 

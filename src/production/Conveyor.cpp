@@ -9,18 +9,6 @@
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
 
-namespace {
-
-// The shake's strength is a share of the box's own size: a strength of 20 sways each axis by at
-// most a fifth of it, so the box works visibly but never balloons or turns inside out (a shake
-// offset never exceeds its strength on any axis).
-glm::vec3 ShakeReach(const glm::vec3& restScale) {
-    static_assert(Conveyor::kShakeStrength > 0.f && Conveyor::kShakeStrength < 100.f);
-    return glm::abs(restScale) * (Conveyor::kShakeStrength / 100.f);
-}
-
-} // namespace
-
 void Conveyor::Reflect(engine::Fields& f) {
     f("_stackableTransformation", _stackableTransformation);
     f("_resourceType", _resourceType);
@@ -97,7 +85,7 @@ engine::Routine Conveyor::ProcessingLoop() {
         // The last item's shake may still have a frame to go; ending it puts the box back at its
         // own size, which the next shake is measured from.
         engine::Tweens::CompleteAll(box);
-        engine::Tweens::ShakeScale(box, processing, ShakeReach(box.localScale()), 10, 90.f, true);
+        engine::Tweens::ShakeScaleBySize(box, processing, kShakeStrength, 10, 90.f, true);
         _timer.Start(processing);
     }
 }

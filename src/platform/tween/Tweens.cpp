@@ -139,6 +139,13 @@ TweenHandle Tweens::ShakeScale(Transform& target, float duration, glm::vec3 stre
     return Shake(target, "ShakeScale", TweenProperty::LocalScale, duration, strength, vibrato, randomness, fadeOut);
 }
 
+TweenHandle Tweens::ShakeScaleBySize(Transform& target, float duration, float percent, int vibrato,
+                                     float randomness, bool fadeOut) {
+    if (!(percent >= 0.f && percent < 100.f)) throw ArgumentOutOfRangeException("percent");
+    const glm::vec3 reach = glm::abs(target.localScale()) * (percent / 100.f);
+    return ShakeScale(target, duration, reach, vibrato, randomness, fadeOut);
+}
+
 TweenHandle Tweens::ShakePosition(Transform& target, float duration, float strength, int vibrato, float randomness,
                                   bool fadeOut) {
     return ShakePosition(target, duration, glm::vec3(strength), vibrato, randomness, fadeOut);

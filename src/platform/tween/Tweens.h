@@ -57,6 +57,12 @@ public:
                                   float randomness = 90.f, bool fadeOut = true);
     static TweenHandle ShakeScale(Transform& target, float duration, glm::vec3 strength, int vibrato = 10,
                                   float randomness = 90.f, bool fadeOut = true);
+    // A scale shake whose reach is `percent` of the target's current local size on each axis, so it
+    // reads the same on a crate and on a bill and never crosses zero (0 <= percent < 100, else
+    // ArgumentOutOfRangeException "percent"). Complete a running scale tween first so that the size
+    // it is measured from is the rest size.
+    static TweenHandle ShakeScaleBySize(Transform& target, float duration, float percent, int vibrato = 10,
+                                        float randomness = 90.f, bool fadeOut = true);
     // Shakes the local position.
     static TweenHandle ShakePosition(Transform& target, float duration, float strength, int vibrato = 10,
                                      float randomness = 90.f, bool fadeOut = true);

@@ -161,6 +161,8 @@ TEST_F(TweenKinds, PunchAndShakeSwingAroundTheStartAndEndExactlyOnIt) {
         {"shake scale", true, [](Transform& t) { return Tweens::ShakeScale(t, 1.f, 0.3f); }, glm::vec3(0.3f), true, 0.f},
         {"shake scale per axis", true, [](Transform& t) { return Tweens::ShakeScale(t, 1.f, {0.3f, 0, 0.1f}); },
          {0.3f, 0, 0.1f}, true, 0.f},
+        {"shake scale by a share of the size", true,
+         [](Transform& t) { return Tweens::ShakeScaleBySize(t, 1.f, 20.f); }, glm::vec3(0.4f), true, 0.f},
         {"shake position", false, [](Transform& t) { return Tweens::ShakePosition(t, 1.f, 0.4f, 20, 180); },
          glm::vec3(0.4f), true, 0.f},
         {"shake position, no fade", false,
@@ -194,6 +196,14 @@ TEST_F(TweenKinds, PunchAndShakeSwingAroundTheStartAndEndExactlyOnIt) {
         EXPECT_EQ(c.onScale ? t.localPosition() : t.localScale(), c.onScale ? startPosition : startScale);
         EXPECT_FALSE(h.IsActive());
     }
+}
+
+TEST_F(TweenKinds, AShakeBySizeRefusesAShareThatCouldTurnTheScaleInsideOut) {
+    Transform& t = Make();
+    for (float percent : {100.f, 250.f, -1.f, std::nanf("")}) {
+        EXPECT_THROW(Tweens::ShakeScaleBySize(t, 1.f, percent), engine::ArgumentOutOfRangeException) << percent;
+    }
+    EXPECT_EQ(tweens.ActiveCount(), 0);
 }
 
 TEST_F(TweenKinds, AJumpHopsToItsPowerAndLandsOnTheEnd) {
