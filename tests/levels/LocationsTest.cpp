@@ -10,6 +10,7 @@
 #include "levels/UnlockWorldSpaceButton.h"
 #include "money/MoneyHolderTrigger.h"
 #include "platform/anim/AnimationPlayer.h"
+#include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -145,8 +146,8 @@ TEST(LocationEntrance, TheButtonFollowsThePlayerInFrontAndItsClickDoesNoHarm) {
     EXPECT_FLOAT_EQ(e.group->alpha(), 0.f);
 }
 
-// A world button in the middle of a 1280 x 720 screen, the pointer cast wired to the input layer
-// as the game's interface back end does.
+// A world button standing 10 m in front of the camera, seen in the middle of a 1280 x 720 screen;
+// the pointer cast wired to the input layer as the game's interface back end does.
 class WorldButton : public ::testing::Test {
 protected:
     static constexpr glm::vec2 kCentre{640.f, 360.f};
@@ -154,10 +155,13 @@ protected:
     WorldButton() {
         input.PointerPressed.Subscribe([this](glm::vec2 p) { pointer.Press(p); });
         input.PointerReleased.Subscribe([this](glm::vec2 p) { pointer.Release(p); });
+        SceneObject* eye = world.Make("Camera");
+        eye->AddComponent<engine::Camera>()->SetViewportSize({1280.f, 720.f});
+        eye->transform().SetPosition({0.f, 0.f, -10.f});
         canvas = world.Make("Canvas");
-        auto* c = canvas->AddComponent<ui::Canvas>();
-        c->SetReferenceResolution({1280.f, 720.f});
-        c->SetScreenSize({1280.f, 720.f});
+        canvas->AddComponent<ui::Canvas>()->SetRenderMode(ui::RenderMode::WorldSpace);
+        canvas->AddComponent<ui::Rect>()->SetSizeDelta({200.f, 100.f});
+        canvas->transform().SetLocalScale(glm::vec3(0.01f)); // 2 m by 1 m
         world.Make("Raycast")->AddComponent<UnlockButtonRaycast>()->Configure(&pointer);
     }
 
