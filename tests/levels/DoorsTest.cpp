@@ -8,10 +8,13 @@
 #include "levels/DoorZone.h"
 #include "levels/NavMeshObstacleSetup.h"
 #include "platform/anim/Animator.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/testing/TestWorld.h"
@@ -92,6 +95,28 @@ TEST_F(Doorway, TwoInTheDoorwayOneLeavingItClosesAndTheOtherReopensItAtOnce) {
     world.RunFor(1.6f);
     EXPECT_EQ(fired, (Fired{"Open", "Close", "Open"}));
     EXPECT_TRUE(zone->isOpen());
+}
+
+TEST_F(Doorway, ACustomerWalkingThroughOpensItAndItShutsBehindHer) {
+    engine::NavigationWorld& nav = world.navigation();
+    SceneObject* floor = world.Make("Floor");
+    floor->transform().SetPosition({0.f, -0.5f, 0.f});
+    floor->AddComponent<engine::BoxCollider>()->SetSize({24.f, 1.f, 24.f});
+    floor->AddComponent<engine::NavSurface>();
+    nav.Build("Yard");
+    // As the customer templates have her: a bodiless capsule on the characters' layer.
+    SceneObject* customer = world.Make("Customer");
+    customer->SetLayer(engine::PhysicsLayers::NameToLayer("Character"));
+    customer->transform().SetPosition({-6.f, 0.f, 0.f});
+    customer->AddComponent<engine::CapsuleCollider>()->SetRadius(0.3f);
+    customer->AddComponent<DoorOpener>();
+    auto* agent = customer->AddComponent<engine::NavAgent>();
+    ASSERT_TRUE(agent->SetDestination({6.f, 0.f, 0.f}));
+    ASSERT_TRUE(world.RunUntil([&] { return zone->isOpen(); }, 10.f));
+    EXPECT_NEAR(customer->transform().position().x, -1.3f, 0.5f) << "opened as she reached it";
+    ASSERT_TRUE(world.RunUntil([&] { return !zone->isOpen(); }, 10.f));
+    EXPECT_GT(customer->transform().position().x, 2.f);
+    EXPECT_EQ(fired, (Fired{"Open", "Close"}));
 }
 
 TEST(NavMeshObstacleSetup, OffAtWakeOnTwoSecondsAfterStartAndTheMeshGoesAroundIt) {
