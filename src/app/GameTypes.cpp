@@ -32,6 +32,9 @@
 #if defined(BRIND_WITH_AI)
 #include "ai/AiTypes.h"
 #endif
+#if defined(BRIND_WITH_GRAVEYARD)
+#include "graveyard/GraveyardTypes.h"
+#endif
 
 namespace app {
 
@@ -65,6 +68,9 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
 #endif
 #if defined(BRIND_WITH_AI)
     RegisterAiTypes(components, assets);
+#endif
+#if defined(BRIND_WITH_GRAVEYARD)
+    RegisterGraveyardTypes(components, assets);
 #endif
 }
 
