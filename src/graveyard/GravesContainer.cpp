@@ -18,8 +18,9 @@ bool IsEmpty(const Grave& g) { return !g.HasCoffin() && g.Dug() && !g.IsLocked()
 
 void GravesContainer::OnWake() {
     _graves.clear();
-    for (Grave* grave : object().GetComponentsInChildren<Grave>()) {
-        if (!grave->object().activeInHierarchy()) continue;
+    // The container wakes before the graves below it, so "active" is the graves' own switch.
+    for (Grave* grave : object().GetComponentsInChildren<Grave>(true)) {
+        if (!grave->object().activeSelf()) continue;
         grave->Init(_characterReferences.Get());
         _graves.emplace_back(grave);
     }
@@ -119,9 +120,10 @@ engine::Routine GravesContainer::ClearRoutine() {
     if (engine::Animator* a = _urnAnimator.Get()) a->SetBool("isUp", false);
     // The urn may have been carried off while the display rose: then nothing is cleared.
     StackPresenter* urns = _urnContainer.Get();
-    Stackable* taken = urns ? urns->RemoveFromStack(StackableType::Urn) : nullptr;
+    Stackable* taken =
+        urns && urns->CanRemoveFromStack(StackableType::Urn) ? urns->RemoveFromStack(StackableType::Urn) : nullptr;
     if (!taken) {
-        UpdateLever();
+        if (Graveyard* graveyard = _graveyard.Get()) graveyard->SetLeverEffects(AllBuried());
         co_return;
     }
     auto* urn = dynamic_cast<Urn*>(taken);
