@@ -5,10 +5,13 @@
 
 void Graveyard::OnStart() {
     _animator = GetComponent<engine::Animator>();
-    SetLeverEffects(_leverEffects);
+    IntentionUpdated.Raise(IntentionType::NullIntention);
 }
 
-void Graveyard::SetLeverEffects(bool active) { _leverEffects = active; }
+void Graveyard::SetLeverEffects(bool active) {
+    _leverEffects = active;
+    IntentionUpdated.Raise(active ? IntentionType::Available : IntentionType::NullIntention);
+}
 
 void Graveyard::UpdatingGraves() {
     StartRoutine(LeverRoutine());

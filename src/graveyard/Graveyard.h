@@ -1,7 +1,9 @@
 #pragma once
 // The graveyard's button and lever: the lever's icon shows when every grave is buried (the
-// graveyard can be cleared), and the lever is pulled when a clearing starts.
+// graveyard can be cleared), and the lever is pulled when a clearing starts. It announces the icon
+// as an intention: Available while the graveyard can be cleared, NullIntention otherwise.
 
+#include "customers/IIntentionSource.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -11,7 +13,7 @@ class Animator;
 class Fields;
 } // namespace engine
 
-class Graveyard : public engine::Component {
+class Graveyard : public engine::Component, public IIntentionSource {
 public:
     void SetLeverEffects(bool active);
     void UpdatingGraves();

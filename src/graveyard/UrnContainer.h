@@ -2,6 +2,8 @@
 // The urn storage. Its saved counter follows the stack while it grows and is never lowered when an
 // urn leaves: it is the most urns the storage has held, and that many are made again in an empty
 // storage at the next start. A storage that starts with urns in it makes none.
+//
+// Enabled after its stack has woken: in level data it sits after the stack on the same object.
 
 #include "platform/data/Template.h"
 #include "platform/scene/Component.h"

@@ -49,6 +49,8 @@ protected:
 
 TEST_F(Clearing, TheButtonWaitsForAnUrnThenClearsEveryGraveWithOne) {
     EXPECT_TRUE(graveyard->LeverEffects());
+    std::vector<IntentionType> icons;
+    graveyard->IntentionUpdated.Subscribe([&](IntentionType t) { icons.push_back(t); });
     StandOnButton();
     Seconds(1.f);
     EXPECT_EQ(cleared, 0);
@@ -59,6 +61,7 @@ TEST_F(Clearing, TheButtonWaitsForAnUrnThenClearsEveryGraveWithOne) {
     EXPECT_TRUE(lever->GetBool("isClear"));
     EXPECT_TRUE(urnDisplay->GetBool("isUp"));
     EXPECT_FALSE(graveyard->LeverEffects());
+    EXPECT_EQ(icons, std::vector<IntentionType>{IntentionType::NullIntention});
     Seconds(1.1f);
     EXPECT_FALSE(lever->GetBool("isClear"));
     EXPECT_FALSE(urnDisplay->GetBool("isUp"));

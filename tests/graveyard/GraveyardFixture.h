@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/CoreTypes.h"
 #include "core/Progress.h"
 #include "graveyard/CreatureRevive.h"
 #include "graveyard/Grave.h"
@@ -68,6 +69,7 @@ struct GraveRig {
 class GraveyardTest : public prodtest::ProductionTest {
 protected:
     GraveyardTest() {
+        RegisterCoreTypes(resources.components(), resources.assets());
         RegisterNavigationTypes(resources.components(), resources.assets());
         RegisterGraveyardTypes(resources.components(), resources.assets());
         std::filesystem::create_directories(scratch / "templates");
