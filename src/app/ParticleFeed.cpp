@@ -3,17 +3,15 @@
 #include <cmath>
 
 #include "platform/anim/ParticleEffect.h"
-#include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 
 namespace app {
 
-const std::vector<engine::Particle>& ParticleFeed::Gather(const engine::Scene& scene) {
+const std::vector<engine::Particle>& ParticleFeed::Gather() {
     _particles.clear();
     constexpr float kCycle = 0.9f; // seconds a billboard takes to rise and fade
     constexpr float kTurn = 6.2831853f;
-    scene.FindAllOfType(_effects);
-    for (const engine::ParticleEffect* effect : _effects) {
+    for (const engine::ParticleEffect* effect : engine::ParticleEffect::Enabled()) {
         if (!effect->isPlaying()) continue;
         const glm::vec3 origin = effect->transform().position();
         for (int i = 0; i < kPerEffect; ++i) {

@@ -8,11 +8,6 @@
 
 #include "platform/render/Particle.h"
 
-namespace engine {
-class ParticleEffect;
-class Scene;
-} // namespace engine
-
 namespace app {
 
 class ParticleFeed {
@@ -20,12 +15,12 @@ public:
     // Billboards each playing effect shows.
     static constexpr int kPerEffect = 6;
 
-    // This frame's particles of every playing effect in `scene`. The list is reused.
-    const std::vector<engine::Particle>& Gather(const engine::Scene& scene);
+    // This frame's particles of every playing effect (ParticleEffect::Enabled(), no scene search).
+    // The list is reused: gathering allocates nothing once warm.
+    const std::vector<engine::Particle>& Gather();
 
 private:
     std::vector<engine::Particle> _particles;
-    std::vector<engine::ParticleEffect*> _effects; // reused: gathering allocates nothing once warm
 };
 
 } // namespace app

@@ -10,23 +10,14 @@
 #include <epoxy/gl.h>
 
 #include "app/BenchReport.h"
-#include "app/DebugOverlay.h"
-#include "app/DevPanel.h"
 #include "app/Options.h"
-#include "app/ParticleFeed.h"
 #include "app/SdlInputBridge.h"
 #include "app/StopSignal.h"
-#include "app/UiBackend.h"
-#include "platform/camera/Camera.h"
-#include "platform/input/OnScreenJoystick.h"
-#include "platform/render/CameraView.h"
+#include "app/WindowFrame.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
-#include "platform/render/SpriteImages.h"
-#include "platform/render/UiDraw.h"
 #include "platform/render/Window.h"
-#include "platform/scene/Transform.h"
 #include "platform/services/Haptics.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -47,22 +38,6 @@ public:
 private:
     engine::Window& _window;
 };
-
-// Where the scene is seen from: the main camera, else a view from above and behind the origin,
-// so a level still being authored (no camera yet) shows its floor.
-engine::CameraView MainView() {
-    if (const engine::Camera* cam = engine::Camera::Main()) {
-        engine::CameraView view = engine::CameraView::FromTransform(cam->transform(), cam->fieldOfView(),
-                                                                    cam->nearClipPlane(), cam->farClipPlane());
-        if (cam->orthographic()) view.orthographicSize = cam->orthographicSize();
-        return view;
-    }
-    engine::CameraView view;
-    view.position = {0.f, 16.f, -16.f};
-    view.rotation = engine::Transform::LookRotation(glm::normalize(-view.position));
-    view.fovDegrees = 50.f;
-    return view;
-}
 
 std::unique_ptr<Game> StartGame(const GameSettings& settings, engine::KeyValueStore& store) {
     auto game = std::make_unique<Game>(settings, store);
@@ -116,17 +91,12 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
 
     SdlInputBridge bridge(*window);
     bridge.SetInput(&game->input());
-    DevPanel panel;
-    DebugOverlay overlay;
-    UiBackend ui;
     // Item and intention icons are pictures (data/sprites, PNG); made after the window's context.
-    engine::SpriteImages sprites((settings.dataRoot / "sprites").string());
-    ui.SetSpriteImages(&sprites);
-    ParticleFeed particles;
+    WindowFrame drawing((settings.dataRoot / "sprites").string());
     window->SetEventHandler([&](const SDL_Event& e) {
         if (e.type == SDL_KEYDOWN && !e.key.repeat && !window->uiWantsKeyboard()) {
-            if (e.key.keysym.scancode == SDL_SCANCODE_F1) panel.Toggle();
-            if (e.key.keysym.scancode == SDL_SCANCODE_F3) overlay.Toggle();
+            if (e.key.keysym.scancode == SDL_SCANCODE_F1) drawing.panel().Toggle();
+            if (e.key.keysym.scancode == SDL_SCANCODE_F3) drawing.overlay().Toggle();
         }
         bridge.Handle(e);
     });
@@ -168,20 +138,7 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
         }
 
         const glm::ivec2 pixels = window->drawableSize();
-        renderer->AddParticles(particles.Gather(game->scene()));
-        overlay.QueueLines(game->physics(), game->navigation(), renderer->lines());
-        renderer->Draw(game->scene(), MainView(), pixels);
-
-        window->BeginUi();
-        game->SyncScreen();
-        ui.Draw(window->fonts(), size);
-        if (const auto* joystick = game->scene().FindFirst<engine::OnScreenJoystick>()) ui.DrawJoystick(*joystick, size);
-        panel.Draw(*game, overlay);
-        {
-            engine::UiPainter top(window->fonts(), engine::UiPainter::Layer::Foreground);
-            overlay.DrawText(top, numbers, renderer->stats(), game->physics(), game->navigation());
-        }
-        window->EndUi();
+        drawing.Draw(*game, *window, *renderer, numbers);
 
         ++frame;
         if (screenshot && limitReached()) {
@@ -213,7 +170,7 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
             }
         }
 
-        if (panel.TakeClearRequest()) {
+        if (drawing.panel().TakeClearRequest()) {
             // A fresh Game on the emptied file: nothing of the old run's memory can write back.
             bridge.SetInput(nullptr);
             game.reset();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/data/Fields.h"
+#include "platform/ui/Painter.h"
 #include "platform/ui/Rect.h"
 
 namespace {
@@ -105,6 +106,13 @@ void SlicedFilledImage::SetFillCenter(bool fill) {
 void SlicedFilledImage::SetPixelsPerUnitMultiplier(float multiplier) {
     m_PixelsPerUnitMultiplier = std::max(multiplier, kMinMultiplier);
     Changed();
+}
+
+void SlicedFilledImage::Draw(engine::ui::Painter& painter, const glm::vec4& color) const {
+    GenerateMesh(SpriteSlices{glm::vec2(1.f), glm::vec4(0.f), 1.f}, _quads);
+    for (size_t i = 0; i + 3 < _quads.size(); i += 4)
+        painter.FillQuad({_quads[i].position, _quads[i + 1].position, _quads[i + 2].position, _quads[i + 3].position},
+                         color);
 }
 
 void SlicedFilledImage::GenerateMesh(const SpriteSlices& sprite, std::vector<Vertex>& out) const {

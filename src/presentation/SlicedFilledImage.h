@@ -61,6 +61,10 @@ public:
 
     uint32_t revision() const { return _revision; }
 
+    // Sprites are not images when drawn, so the bar has no borders there: its filled part is the
+    // quads of GenerateMesh for a sprite without borders.
+    void Draw(engine::ui::Painter& painter, const glm::vec4& color) const override;
+
     // Quads of four vertices each (bottom-left, top-left, top-right, bottom-right) over its Rect
     // (nothing without one). Reuses `out`.
     void GenerateMesh(const SpriteSlices& sprite, std::vector<Vertex>& out) const;
@@ -81,6 +85,7 @@ private:
     float m_PixelsPerUnitMultiplier = 1.f;
     std::string m_OverrideSprite;
     uint32_t _revision = 1;
+    mutable std::vector<Vertex> _quads; // Draw's, reused
 };
 
 template <> struct engine::EnumNames<SlicedFilledImage::FillDirection> {

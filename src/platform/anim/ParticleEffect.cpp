@@ -51,11 +51,29 @@ void ParticleEffect::Stop(bool withChildren, StopBehavior behavior) {
     VisitDescendants(object(), stop);
 }
 
+ParticleEffect::~ParticleEffect() { Unlist(); }
+
 void ParticleEffect::OnEnable() {
+    if (_listIndex == kNotListed) {
+        _listIndex = s_enabled.size();
+        s_enabled.push_back(this);
+    }
     if (_playOnAwake) Begin();
 }
 
-void ParticleEffect::OnDisable() { StopSelf(StopBehavior::StopEmittingAndClear); }
+void ParticleEffect::OnDisable() {
+    Unlist();
+    StopSelf(StopBehavior::StopEmittingAndClear);
+}
+
+void ParticleEffect::Unlist() {
+    if (_listIndex == kNotListed) return;
+    ParticleEffect* last = s_enabled.back();
+    s_enabled[_listIndex] = last;
+    last->_listIndex = _listIndex;
+    s_enabled.pop_back();
+    _listIndex = kNotListed;
+}
 
 void ParticleEffect::OnTick(float dt) {
     if (!_playing) return;

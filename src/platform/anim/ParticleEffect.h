@@ -11,6 +11,9 @@
 // clears the effect. playOnAwake effects start each time they are enabled; it is off unless the
 // level data turns it on, so an effect made in code waits for its Play.
 
+#include <cstddef>
+#include <vector>
+
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -19,6 +22,13 @@ class Fields;
 
 class ParticleEffect : public Component {
 public:
+    ParticleEffect() = default;
+    ~ParticleEffect() override;
+
+    // Enabled effects on active objects, in no useful order: what the renderer draws from, so it
+    // never searches the scene.
+    static const std::vector<ParticleEffect*>& Enabled() { return s_enabled; }
+
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
     void Play(bool withChildren = true);
@@ -49,6 +59,12 @@ public:
     void Reflect(Fields& f);
 
 private:
+    static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    void Unlist();
+
+    static inline std::vector<ParticleEffect*> s_enabled;
+    size_t _listIndex = kNotListed;
+
     void PlaySelf();
     void Begin();
     void StopSelf(StopBehavior behavior);

@@ -62,6 +62,8 @@ public:
 
     // Called by Input at the start of every frame, for every enabled joystick.
     static void UpdateAll(const Input& input);
+    // Enabled joysticks on active objects, in the order they were enabled (the renderer's list).
+    static const std::vector<OnScreenJoystick*>& Enabled() { return s_enabled; }
 
 private:
     void Update(const Input& input);

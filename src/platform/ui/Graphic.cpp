@@ -9,6 +9,8 @@ namespace engine::ui {
 
 Rect* Graphic::rect() const { return GetComponent<Rect>(); }
 
+void Graphic::Draw(Painter& /*painter*/, const glm::vec4& /*color*/) const {}
+
 float Graphic::EffectiveAlpha() const { return _color.a * Group::AlphaAt(object()); }
 
 Graphic::~Graphic() { Unlist(); }

@@ -1,6 +1,7 @@
 #pragma once
-// Something drawn in the interface - a Text or an Image - placed by the ui::Rect on the same
-// object. It carries the tint and whether the pointer can hit it.
+// Something drawn in the interface - a Text, an Image or a game's own kind - placed by the ui::Rect
+// on the same object. It carries the tint and whether the pointer can hit it, and draws itself
+// through Draw, so a new kind needs no change of the renderer.
 //
 // color() is linear RGBA in [0, 1]; alpha()/SetAlpha() are its alpha alone, what a fade tween
 // drives. What is drawn is multiplied further by the groups above (EffectiveAlpha()).
@@ -18,6 +19,7 @@ class Fields;
 
 namespace engine::ui {
 
+class Painter;
 class Rect;
 
 class Graphic : public Component {
@@ -37,6 +39,13 @@ public:
 
     // The Rect on the same object; nullptr when there is none (then it is neither drawn nor hit).
     Rect* rect() const;
+
+    // Draws it with `painter`, already set to its Rect's space (see Painter.h); `color` is its
+    // colour as shown, the groups' alpha and its button's tint applied. The renderer's interface
+    // pass calls it, in drawing order, for each graphic that is enabled on an active object, has a
+    // Rect, shows (alpha above zero) and is in front of the camera and on screen. A bare Graphic
+    // draws nothing: it only stops the pointer.
+    virtual void Draw(Painter& painter, const glm::vec4& color) const;
     // Alpha as drawn: its own times every group above it.
     float EffectiveAlpha() const;
 

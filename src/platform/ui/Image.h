@@ -2,7 +2,7 @@
 // A sprite drawn in its Rect, optionally only partly: a Filled image shows fillAmount of itself,
 // growing from its fill origin, which is how timers and progress bars are drawn.
 //
-// Sprites are named (generated textures or small vector drawings the renderer knows by name).
+// Sprites are named: small vector drawings chosen by the name (SpriteShape.h).
 // Fill origins by method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial360 0 bottom,
 // 1 right, 2 top, 3 left (the edge the sweep starts from, clockwise unless told otherwise).
 
@@ -59,6 +59,10 @@ public:
     Box FilledLocalRect() const;
     // Degrees swept by a radial fill, 360 x fillAmount.
     float RadialSweepDegrees() const { return 360.f * _fillAmount; }
+
+    // Its sprite's shape (SpriteShape.h), filled as far as its fill says: linear fills shrink the
+    // rectangle, radial fills are a fan swept from their origin, rings a stroke.
+    void Draw(Painter& painter, const glm::vec4& color) const override;
 
     void Reflect(Fields& f);
 

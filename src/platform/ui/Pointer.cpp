@@ -5,16 +5,18 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Rect.h"
 
 namespace engine::ui {
 
 namespace {
 
-// The canvas whose cast reaches `g`: the nearest enabled canvas at or above its object, unless a
-// group on the way (the canvas's own object included) lets the pointer through. Groups above the
-// canvas do not count: a canvas is a root of its own.
-const Canvas* CanvasReaching(const Graphic& g, RaycastFilter filter) {
+// The canvas whose cast reaches `g` at `screen`: the nearest enabled canvas at or above its object,
+// unless a group on the way (the canvas's own object included) lets the pointer through or a mask
+// clips the point away. Groups and masks above the canvas do not count: a canvas is a root of its
+// own.
+const Canvas* CanvasReaching(const Graphic& g, glm::vec2 screen, RaycastFilter filter) {
     for (const SceneObject* o = &g.object(); o; o = o->parent()) {
         const Canvas* canvas = nullptr;
         for (const auto& c : o->components()) {
@@ -24,6 +26,8 @@ const Canvas* CanvasReaching(const Graphic& g, RaycastFilter filter) {
             } else if (const auto* group = dynamic_cast<const Group*>(c.get())) {
                 if (!group->blocksRaycasts()) return nullptr;
                 if (filter.interactableOnly && !group->interactable()) return nullptr;
+            } else if (const auto* mask = dynamic_cast<const Mask*>(c.get()); mask && !mask->Passes(screen)) {
+                return nullptr; // clipped away where the pointer is
             }
         }
         if (canvas) return canvas;
@@ -88,7 +92,7 @@ Graphic* Pointer::Raycast(glm::vec2 screen, RaycastFilter filter) const {
         if (!g->raycastTarget()) continue;
         const Rect* r = g->rect();
         if (!r || !r->ContainsScreenPoint(screen)) continue;
-        const Canvas* canvas = CanvasReaching(*g, filter);
+        const Canvas* canvas = CanvasReaching(*g, screen, filter);
         const int at = canvas ? IndexOf(_order, canvas) : -1;
         if (at < 0 || at < bestCanvas) continue;
         if (!best || at > bestCanvas || Over(*g, *best)) {

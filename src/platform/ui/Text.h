@@ -1,9 +1,14 @@
 #pragma once
-// A line (or lines) of text in its Rect, drawn with the interface font.
+// Text in its Rect, drawn with the interface font: lines break at '\n' and, with wrap on, at the
+// spaces that keep each line within the rectangle's width (a word wider than that gets a line of
+// its own and overflows). The block of lines sits in the rectangle by its alignment; lines that do
+// not fit its height overflow it too. Widths are measured with a FontMetrics: the painter's while
+// drawing, FontMetrics::Current() for layout.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/data/EnumNames.h"
 #include "platform/ui/Graphic.h"
@@ -30,6 +35,8 @@ template <> struct engine::EnumNames<engine::ui::TextAlignment> {
 
 namespace engine::ui {
 
+class FontMetrics;
+
 class Text : public Graphic {
 public:
     const std::string& text() const { return _text; }
@@ -44,12 +51,24 @@ public:
     TextAlignment alignment() const { return _alignment; }
     void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
 
+    // Off by default: lines break only at '\n'.
+    bool wrap() const { return _wrap; }
+    void SetWrap(bool wrap) { _wrap = wrap; }
+
+    // The lines as drawn in `width` units (views into text(); valid until it changes). Reuses `out`.
+    void GetLines(const FontMetrics& metrics, float width, std::vector<std::string_view>& out) const;
+    // Height of those lines, for layouts that size a row to its text.
+    float PreferredHeight(const FontMetrics& metrics, float width) const;
+
+    void Draw(Painter& painter, const glm::vec4& color) const override;
+
     void Reflect(Fields& f);
 
 private:
     std::string _text;
     int _fontSize = 14;
     TextAlignment _alignment = TextAlignment::UpperLeft;
+    bool _wrap = false;
 };
 
 } // namespace engine::ui

@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 
@@ -18,4 +19,5 @@ void RegisterUiTypes(engine::ComponentRegistry& components, engine::AssetRegistr
     components.Register<engine::ui::Text>("Text");
     components.Register<engine::ui::Image>("Image");
     components.Register<engine::ui::Button>("Button");
+    components.Register<engine::ui::Mask>("Mask");
 }
