@@ -7,6 +7,7 @@
 #include "platform/ui/Group.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/ScrollView.h"
 
 namespace engine::ui {
 
@@ -63,6 +64,16 @@ bool Over(const Graphic& a, const Graphic& b) {
         pb = pb->parent();
     }
     return pa->SiblingIndex() > pb->SiblingIndex();
+}
+
+// The scroll view a hit lies in (the nearest above it, within its canvas); nullptr when none.
+ScrollView* ScrollViewAbove(const Graphic* hit) {
+    for (const SceneObject* o = hit ? &hit->object() : nullptr; o; o = o->parent()) {
+        for (const auto& c : o->components())
+            if (auto* view = dynamic_cast<ScrollView*>(c.get()); view && view->enabled()) return view;
+        if (const Canvas* canvas = o->GetComponent<Canvas>(); canvas && canvas->enabled()) break;
+    }
+    return nullptr;
 }
 
 int IndexOf(const std::vector<Canvas*>& order, const Canvas* canvas) {
@@ -125,6 +136,14 @@ void Pointer::RefreshPressedLook() {
 }
 
 void Pointer::Move(glm::vec2 screen) {
+    if (ScrollView* view = _dragView.Get(); view && _down) {
+        if (!_dragging && glm::length(screen - _pressAt) > ScrollView::kDragPixels) {
+            _dragging = true;
+            Cancel(); // the drag takes the press: the button under it is not clicked
+            _down = true;
+        }
+        if (_dragging) view->Drag(screen.y - _position.y);
+    }
     _position = screen;
     _hasPosition = true;
     SetHovered(ButtonAt(screen));
@@ -134,6 +153,9 @@ void Pointer::Move(glm::vec2 screen) {
 void Pointer::Press(glm::vec2 screen) {
     Move(screen);
     _down = true;
+    _pressAt = screen;
+    _dragging = false;
+    _dragView = ScrollViewAbove(Raycast(screen));
     Button* b = _hovered.Get();
     _pressTarget = b && b->IsInteractable() ? b : nullptr;
     RefreshPressedLook();
@@ -142,6 +164,8 @@ void Pointer::Press(glm::vec2 screen) {
 void Pointer::Release(glm::vec2 screen) {
     Move(screen);
     _down = false;
+    _dragging = false;
+    _dragView.Reset();
     Button* target = _pressTarget.Get();
     _pressTarget.Reset();
     if (!target) return;
@@ -153,6 +177,10 @@ void Pointer::Cancel() {
     _down = false;
     if (Button* b = _pressTarget.Get()) b->_pressed = false;
     _pressTarget.Reset();
+}
+
+void Pointer::Scroll(glm::vec2 screen, float notches) {
+    if (ScrollView* view = ScrollViewAbove(Raycast(screen))) view->Wheel(notches);
 }
 
 void Pointer::EndFrame() {

@@ -13,7 +13,8 @@
 // during the input stage, Move only in frames where the pointer moved. A press starts on the
 // button under the pointer; the release clicks it if the pointer is still over that button and it
 // can still be used. A press on a graphic that is not part of a usable button is swallowed:
-// nothing beneath it is pressed. After each frame's destruction (EndFrame) the hover of a hovered
+// nothing beneath it is pressed. A press inside a ScrollView that travels more than
+// ScrollView::kDragPixels drags the view instead: its button press is dropped. After each frame's destruction (EndFrame) the hover of a hovered
 // or pressed button is checked again, so one that moved or vanished under a still pointer lets go;
 // a button that appears under a resting pointer lights up at its next move.
 //
@@ -35,6 +36,7 @@ namespace engine::ui {
 class Button;
 class Canvas;
 class Graphic;
+class ScrollView;
 
 struct RaycastFilter {
     bool interactableOnly = false;
@@ -62,6 +64,11 @@ public:
     void Release(glm::vec2 screen);
     // Drops a press without clicking (the touch was taken by something else).
     void Cancel();
+    // Mouse wheel notches (positive away from the user) over `screen`: the scroll view there
+    // scrolls (see ScrollView).
+    void Scroll(glm::vec2 screen, float notches);
+    // Whether the press in progress has become a scroll view's drag.
+    bool isDragging() const { return _dragging; }
 
     // Casts made so far: what a frame costs the interface (tests, benchmarks).
     int64_t castCount() const { return _casts; }
@@ -81,6 +88,10 @@ private:
     mutable int64_t _casts = 0;
     Ref<Button> _hovered;
     Ref<Button> _pressTarget;
+    // A press inside a scroll view may become a drag of it once it travels far enough.
+    Ref<ScrollView> _dragView;
+    glm::vec2 _pressAt{0.f};
+    bool _dragging = false;
     glm::vec2 _position{0.f};
     bool _hasPosition = false;
     bool _down = false;

@@ -8,6 +8,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Rect.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/VerticalLayout.h"
 #include "platform/ui/Text.h"
 
 void RegisterUiTypes(engine::ComponentRegistry& components, engine::AssetRegistry& /*assets*/) {
@@ -20,4 +22,6 @@ void RegisterUiTypes(engine::ComponentRegistry& components, engine::AssetRegistr
     components.Register<engine::ui::Image>("Image");
     components.Register<engine::ui::Button>("Button");
     components.Register<engine::ui::Mask>("Mask");
+    components.Register<engine::ui::VerticalLayout>("VerticalLayout");
+    components.Register<engine::ui::ScrollView>("ScrollView");
 }
