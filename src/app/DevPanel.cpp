@@ -8,11 +8,9 @@
 #include "app/DebugOverlay.h"
 #include "app/Game.h"
 #include "app/ProgressReport.h"
+#include "money/MoneyHolder.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/Scene.h"
-#if defined(BRIND_WITH_MONEY)
-#include "money/MoneyHolder.h"
-#endif
 
 namespace app {
 namespace {
@@ -61,7 +59,6 @@ void DevPanel::Draw(Game& game, DebugOverlay& overlay) {
 }
 
 void DevPanel::MoneyButton(Game& game) {
-#if defined(BRIND_WITH_MONEY)
     const auto wallets = game.scene().FindAllOfType<MoneyHolder>();
     ImGui::BeginDisabled(wallets.empty());
     if (ImGui::Button("Add 200 money")) {
@@ -79,14 +76,6 @@ void DevPanel::MoneyButton(Game& game) {
         ImGui::SameLine();
         ImGui::TextUnformatted(_moneyMessage.c_str());
     }
-#else
-    (void)game;
-    ImGui::BeginDisabled();
-    ImGui::Button("Add 200 money");
-    ImGui::EndDisabled();
-    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
-        ImGui::SetTooltip("This build has no money library (src/money)");
-#endif
 }
 
 void DevPanel::ProgressButton(Game& game) {

@@ -4,9 +4,6 @@
 
 #include "app/ClipLibrary.h"
 #include "app/SoundCues.h"
-#if defined(BRIND_WITH_UNLOCKING)
-#include "unlocking/BuyZone.h"
-#endif
 #include "app/GameTypes.h"
 #include "app/ScreenSync.h"
 #include "core/Singleton.h"
@@ -24,6 +21,7 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/ui/Pointer.h"
+#include "unlocking/BuyZone.h"
 
 namespace app {
 namespace {
@@ -44,9 +42,7 @@ Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(
     // A previous Game of this process (a developer-panel restart) left the flag up while it went,
     // and its buy zones in the process-wide table: a new game reads them from the store afresh.
     Singleton<>::SetQuitting(false);
-#if defined(BRIND_WITH_UNLOCKING)
     Kestrum::Model::BuyZone::ClearTable();
-#endif
     engine::KeyValueStore::SetCurrent(&_store);
     engine::PhysicsLayers::LoadFile((settings.dataRoot / "levels" / "ProjectSettings.json").string());
 

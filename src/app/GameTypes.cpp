@@ -1,7 +1,11 @@
 #include "app/GameTypes.h"
 
+#include "ai/AiTypes.h"
 #include "core/CoreTypes.h"
+#include "customers/CustomersTypes.h"
+#include "graveyard/GraveyardTypes.h"
 #include "levels/LevelsTypes.h"
+#include "money/MoneyTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/audio/AudioTypes.h"
 #include "platform/camera/CameraTypes.h"
@@ -11,30 +15,10 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "player/PlayerTypes.h"
-#include "stacks/StacksTypes.h"
-
-// CMake defines BRIND_WITH_<LIBRARY> for each game library that is part of this build.
-#if defined(BRIND_WITH_MONEY)
-#include "money/MoneyTypes.h"
-#endif
-#if defined(BRIND_WITH_UNLOCKING)
-#include "unlocking/UnlockingTypes.h"
-#endif
-#if defined(BRIND_WITH_PRODUCTION)
-#include "production/ProductionTypes.h"
-#endif
-#if defined(BRIND_WITH_PRESENTATION)
 #include "presentation/PresentationTypes.h"
-#endif
-#if defined(BRIND_WITH_CUSTOMERS)
-#include "customers/CustomersTypes.h"
-#endif
-#if defined(BRIND_WITH_AI)
-#include "ai/AiTypes.h"
-#endif
-#if defined(BRIND_WITH_GRAVEYARD)
-#include "graveyard/GraveyardTypes.h"
-#endif
+#include "production/ProductionTypes.h"
+#include "stacks/StacksTypes.h"
+#include "unlocking/UnlockingTypes.h"
 
 namespace app {
 
@@ -51,27 +35,13 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
     RegisterStacksTypes(components, assets);
     RegisterPlayerTypes(components, assets);
     RegisterLevelsTypes(components, assets);
-#if defined(BRIND_WITH_MONEY)
     RegisterMoneyTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_UNLOCKING)
     RegisterUnlockingTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_PRODUCTION)
     RegisterProductionTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_PRESENTATION)
     RegisterPresentationTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_CUSTOMERS)
     RegisterCustomersTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_AI)
     RegisterAiTypes(components, assets);
-#endif
-#if defined(BRIND_WITH_GRAVEYARD)
     RegisterGraveyardTypes(components, assets);
-#endif
 }
 
 } // namespace app

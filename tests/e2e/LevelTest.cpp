@@ -8,9 +8,11 @@
 #include <glm/glm.hpp>
 
 #include "app/GameTypes.h"
+#include "money/MoneyHolder.h"
+#include "money/MoneyZone.h"
 #include "platform/data/Resources.h"
-#include "platform/data/SceneLoader.h"
 #include "platform/camera/Camera.h"
+#include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -22,10 +24,6 @@
 #include "presentation/StackRefusalShake.h"
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
-#if defined(BRIND_WITH_MONEY)
-#include "money/MoneyHolder.h"
-#include "money/MoneyZone.h"
-#endif
 
 namespace {
 
@@ -201,7 +199,6 @@ TEST_F(Level, WoodFromTheTreeBecomesCoffinsThePlayerCarriesAway) {
         << "holds " << stack->Count();
 }
 
-#if defined(BRIND_WITH_MONEY)
 TEST_F(Level, BillsOnThePileFlyIntoTheWallet) {
     MoneyHolder* wallet = player->GetComponent<MoneyHolder>();
     ASSERT_NE(wallet, nullptr);
@@ -210,9 +207,7 @@ TEST_F(Level, BillsOnThePileFlyIntoTheWallet) {
     ASSERT_TRUE(WalkTo(At("Shop/MoneyPile")));
     EXPECT_TRUE(world->RunUntil([&] { return wallet->Value() == 12; }, 10.f)) << "wallet " << wallet->Value();
 }
-#endif
 
-#if defined(BRIND_WITH_MONEY) && defined(BRIND_WITH_UNLOCKING)
 TEST_F(Level, PayingTheTombstoneZoneBuildsTheWorkshopAndShowsTheRock) {
     engine::SceneObject* rock = world->scene().Find("Shop/RockSpot");
     ASSERT_NE(rock, nullptr);
@@ -230,6 +225,5 @@ TEST_F(Level, PayingTheTombstoneZoneBuildsTheWorkshopAndShowsTheRock) {
     EXPECT_TRUE(gap.x >= 2.1f + 0.4f - 0.01f || gap.z >= 0.7f + 0.4f - 0.01f) << gap.x << " " << gap.z;
     EXPECT_FALSE(world->scene().Find("Shop/BushSpot")->activeSelf()); // the other zone is still unpaid
 }
-#endif
 
 } // namespace
