@@ -10,9 +10,45 @@
 
 namespace engine {
 
+namespace {
+
+std::string DumpText(const std::string& text) {
+    // A cut may split a UTF-8 sequence: shown replaced, never thrown.
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+// Writes `value` as JSON text until `out` is longer than `limit`. Every level of nesting writes a
+// bracket before going deeper, so the recursion is bounded by the limit, not by the value.
+void ShowInto(const nlohmann::json& value, std::string& out, size_t limit) {
+    if (out.size() > limit) return;
+    if (value.is_object()) {
+        out += '{';
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (it != value.begin()) out += ',';
+            out += DumpText(it.key().substr(0, limit)) + ':';
+            ShowInto(it.value(), out, limit);
+        }
+        out += '}';
+    } else if (value.is_array()) {
+        out += '[';
+        for (auto it = value.begin(); it != value.end() && out.size() <= limit; ++it) {
+            if (it != value.begin()) out += ',';
+            ShowInto(*it, out, limit);
+        }
+        out += ']';
+    } else if (value.is_string()) {
+        out += DumpText(value.get_ref<const std::string&>().substr(0, limit + 1));
+    } else {
+        out += value.dump();
+    }
+}
+
+} // namespace
+
 std::string Shown(const nlohmann::json& value) {
-    std::string text = value.dump();
     constexpr size_t kMax = 60;
+    std::string text;
+    ShowInto(value, text, kMax);
     if (text.size() > kMax) text = text.substr(0, kMax) + "...";
     return text;
 }
@@ -128,8 +164,16 @@ void FieldLoader::Read(int32_t& value) {
     Fail("expected an integer, got " + Shown(v));
 }
 
+namespace {
+// A float field cannot hold 1e39: converting it would be undefined, not infinite.
+bool FitsFloat(const nlohmann::json& v) {
+    return v.is_number() && std::abs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+} // namespace
+
 void FieldLoader::Read(float& value) {
     if (!Current().is_number()) Fail("expected a number, got " + Shown(Current()));
+    if (!FitsFloat(Current())) Fail("expected a 32-bit float, got " + Shown(Current()));
     value = Current().get<float>();
 }
 
@@ -141,7 +185,7 @@ void FieldLoader::Read(std::string& value) {
 template <int N> void FieldLoader::ReadVector(glm::vec<N, float, glm::defaultp>& out, const char* shape) {
     const nlohmann::json& v = Current();
     bool ok = v.is_array() && v.size() == static_cast<size_t>(N);
-    for (size_t i = 0; ok && i < v.size(); ++i) ok = v[i].is_number();
+    for (size_t i = 0; ok && i < v.size(); ++i) ok = FitsFloat(v[i]);
     if (!ok) Fail(std::string("expected ") + shape + ", got " + Shown(v));
     for (int i = 0; i < N; ++i) out[i] = v[static_cast<size_t>(i)].get<float>();
 }

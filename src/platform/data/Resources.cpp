@@ -1,9 +1,12 @@
 #include "platform/data/Resources.h"
 
+#include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "platform/base/Errors.h"
+#include "platform/base/JsonNesting.h"
 #include "platform/data/FieldLoader.h"
 #include "platform/scene/Scene.h"
 
@@ -23,6 +26,12 @@ bool IsSafeName(std::string_view name) {
         start = slash + 1;
     }
     return true;
+}
+
+// " (Permission denied)" after a failed file operation, when the system said why.
+std::string SystemReason() {
+    if (errno == 0) return {};
+    return " (" + std::error_code(errno, std::generic_category()).message() + ")";
 }
 } // namespace
 
@@ -57,17 +66,29 @@ const DataFile* Resources::Read(std::string_view relative) {
     const std::string key(relative);
     if (auto it = _files.find(key); it != _files.end()) return it->second.get();
     const std::filesystem::path path = _root / key;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return nullptr;
+    if (std::filesystem::is_directory(status)) throw DataError(Label(key), "", "", "is a folder, not a data file");
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
+    if (!in) throw DataError(Label(key), "", "", "cannot be opened" + SystemReason());
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) throw DataError(Label(key), "", "", "cannot be read" + SystemReason());
+    const std::string content = text.str();
+    // Parsing has no depth limit, but copying, comparing and printing a parsed value recurse.
+    if (JsonNestingDepth(content) > kMaxDataDepth)
+        throw DataError(Label(key), "", "", "nests lists and objects more than " + std::to_string(kMaxDataDepth) +
+                                                " levels deep");
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(text.str(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& e) {
-        // nlohmann's text starts with its own error id; the line and column are what an editor needs.
+        json = nlohmann::json::parse(content, nullptr, true, /*ignore_comments=*/true);
+    } catch (const nlohmann::json::exception& e) {
+        // A syntax error or a number too large for any type (1e309). nlohmann's text starts with its
+        // own error id; the rest, with the line and column, is what an editor needs.
         std::string what = e.what();
-        if (const size_t at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
+        if (const size_t at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
         throw DataError(Label(key), "", "", "not valid JSON: " + what);
     }
     auto& slot = _files[key];

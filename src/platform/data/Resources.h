@@ -94,8 +94,12 @@ public:
     // How errors name a file under the root: "data/levels/Boot.json".
     std::string Label(std::string_view relative) const;
 
-    // The parsed file under the root, read once per run; null when it does not exist. DataError
-    // when it is not JSON. Comments (// and /* */) are allowed.
+    // Data files nest lists and objects at most this deep; the real level needs about ten.
+    static constexpr size_t kMaxDataDepth = 256;
+
+    // The parsed file under the root, read once per run; null when it does not exist. DataError,
+    // naming the file, when it is a folder, cannot be read, is nested deeper than kMaxDataDepth or
+    // is not JSON (a number beyond any type, 1e309, included). Comments (// and /* */) are allowed.
     const DataFile* Read(std::string_view relative);
 
     // Template data/templates/<name>.json; null when there is no such file.

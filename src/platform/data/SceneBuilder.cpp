@@ -50,6 +50,7 @@ void SceneBuilder::Fail(const Scope& scope, const std::string& path, const std::
     throw DataError(scope.file, path, "", problem, scope.context);
 }
 
+// Recursion is bounded: files nest at most Resources::kMaxDataDepth deep and templates kMaxNesting.
 size_t SceneBuilder::Count(const nlohmann::json& node, int depth) {
     if (!node.is_object() || depth > kMaxNesting) return 1;
     if (auto t = node.find("template"); t != node.end()) {
@@ -199,7 +200,11 @@ void SceneBuilder::Expand(Work& w) {
              "unknown template '" + name + "' (there is no " + _resources.Label("templates/" + name + ".json") + ")");
     int depth = 0;
     for (const Scope* s = w.scope; s; s = s->outer, ++depth)
-        if (s->templateName == name || depth > kMaxNesting) Fail(*w.scope, w.path, "template '" + name + "' contains itself");
+        if (s->templateName == name) Fail(*w.scope, w.path, "template '" + name + "' contains itself");
+    if (depth > kMaxNesting)
+        Fail(*w.scope, w.path,
+             "template '" + name + "' would be placed " + std::to_string(depth) + " templates deep (at most " +
+                 std::to_string(kMaxNesting) + ")");
     Scope& scope = NewScope(file->label(), " (placed at " + w.scope->file + ": " + w.path + ")" + w.scope->context,
                             name, w.scope);
     const nlohmann::json& root = file->root();

@@ -10,9 +10,15 @@ namespace {
 
 struct BadCase {
     const char* label;
-    const char* scene; // data/levels/Bad.json
+    std::string scene; // data/levels/Bad.json; kFolder makes it a folder
     std::string expected;
 };
+
+const std::string kFolder = "<a folder>";
+
+std::string Nested(size_t depth, const std::string& inner = "") {
+    return std::string(depth, '[') + inner + std::string(depth, ']');
+}
 
 // Good files that the bad scenes lean on.
 const std::map<std::string, std::string> kSupport = {
@@ -30,6 +36,15 @@ const std::map<std::string, std::string> kSupport = {
      R"({"name": "Escaping", "components": [{"type": "Producer", "fields": {"_target": "@Shop"}}]})"},
     {"templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop"}]})"},
 };
+
+// Deep0 places Deep1, which places Deep2... one more than templates may nest.
+std::map<std::string, std::string> DeepTemplates() {
+    std::map<std::string, std::string> files;
+    for (int i = 0; i <= 17; ++i)
+        files["templates/Deep" + std::to_string(i) + ".json"] =
+            R"({"name": "D", "children": [)" + (i < 17 ? R"({"template": "Deep)" + std::to_string(i + 1) + "\"}" : "") + "]}";
+    return files;
+}
 
 // Every scene has a good part first ("Shop" with a probe), so a failure undoes real work.
 #define SHOP_WITH(tree) \
@@ -99,13 +114,32 @@ const BadCase kCases[] = {
      R"(data/levels/Bad.json: Shop/Tree: field 'layer': unknown layer "Lava")"},
     {"misspelt object key", SHOP_WITH(R"({"name": "Tree", "positon": [0, 0, 0]})"),
      "data/levels/Bad.json: Shop/Tree: unknown key 'positon'"},
+    {"number beyond any type", SHOP_WITH(TREE(R"({"_speed": 1e309})")),
+     "data/levels/Bad.json: not valid JSON: number overflow parsing '1e309'"},
+    {"number beyond a float", SHOP_WITH(TREE(R"({"_speed": 1e39})")),
+     "data/levels/Bad.json: Shop/Tree: field '_speed': expected a 32-bit float, got 1e+39"},
+    {"vector beyond a float", SHOP_WITH(TREE(R"({"_offset": [0, -1e300, 0]})")),
+     "data/levels/Bad.json: Shop/Tree: field '_offset': expected [x, y, z], got [0,-1e+300,0]"},
+    {"a folder in place of the file", kFolder, "data/levels/Bad.json: is a folder, not a data file"},
+    {"nested fifty thousand deep", R"({"objects": )" + Nested(50000) + "}",
+     "data/levels/Bad.json: nests lists and objects more than 256 levels deep"},
+    {"deep value shown short", SHOP_WITH(TREE(R"({"_maxCount": )" + Nested(200, "1") + "}")),
+     "field '_maxCount': expected an integer, got " + std::string(60, '[') + "..."},
+    {"long value shown short", SHOP_WITH(TREE(R"({"_maxCount": ")" + std::string(100000, 'x') + "\"}")),
+     "field '_maxCount': expected an integer, got \"" + std::string(59, 'x') + "..."},
+    {"templates nested too deep", SHOP_WITH(R"({"template": "Deep0"})"),
+     "template 'Deep16' would be placed 17 templates deep (at most 16)"},
 };
 
 class BadData : public DataTest, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(BadData, RefusesNamingTheFileObjectAndFieldAndLeavesNothing) {
     for (const auto& [path, text] : kSupport) folder.Write(path, text);
-    folder.Write("levels/Bad.json", GetParam().scene);
+    for (const auto& [path, text] : DeepTemplates()) folder.Write(path, text);
+    if (GetParam().scene == kFolder)
+        std::filesystem::create_directories(folder.root() / "levels" / "Bad.json");
+    else
+        folder.Write("levels/Bad.json", GetParam().scene);
     engine::Ref<engine::SceneObject> old(world.Make("Old"));
     old->AddComponent<Probe>();
     g_log.clear();
@@ -115,7 +149,8 @@ TEST_P(BadData, RefusesNamingTheFileObjectAndFieldAndLeavesNothing) {
         loader.LoadScene("Bad");
         FAIL() << "loaded";
     } catch (const engine::DataError& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().expected), std::string::npos) << e.what();
+        const std::string what = e.what();
+        EXPECT_NE(what.find(GetParam().expected), std::string::npos) << what.substr(0, 300);
     }
     EXPECT_EQ(world.scene().ObjectCount(), 1u);
     EXPECT_EQ(world.scene().ComponentCount(), components);
