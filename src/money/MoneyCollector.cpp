@@ -1,5 +1,6 @@
 #include "money/MoneyCollector.h"
 
+#include "money/Dollar.h"
 #include "money/MoneyHolder.h"
 #include "money/MoneyMagnit.h"
 #include "money/MoneyTriggers.h"
@@ -40,18 +41,24 @@ void MoneyCollector::Listen(bool on) {
 void MoneyCollector::OnDollarStay(DroppableDollar* dollar) {
     MoneyMagnit* magnit = _magnit.Get();
     if (!magnit || !dollar->CanTake()) return;
-    magnit->Attract(dollar->Take());
+    Send(magnit, dollar->Take());
 }
 
 void MoneyCollector::OnZoneStay(MoneyZone* zone) {
     MoneyMagnit* magnit = _magnit.Get();
     if (!magnit) return;
-    for (int32_t i = 0; i < kBillsPerStep && zone->Dollars() > 0; ++i) magnit->Attract(zone->Remove());
+    for (int32_t i = 0; i < kBillsPerStep && zone->Dollars() > 0; ++i) Send(magnit, zone->Remove());
+}
+
+void MoneyCollector::Send(MoneyMagnit* magnit, Dollar* dollar) {
+    // Saved as in flight in the same frame the pile saved its lower count.
+    if (MoneyHolder* holder = _moneyHolder.Get(); holder && dollar) holder->AddMoneyInFlight(dollar->Value());
+    magnit->Attract(dollar);
 }
 
 void MoneyCollector::OnAttracted(int32_t value) {
     // A bill authored with no value adds nothing rather than failing in the wallet.
-    if (MoneyHolder* holder = _moneyHolder.Get(); holder && value > 0) holder->AddMoney(value);
+    if (MoneyHolder* holder = _moneyHolder.Get(); holder && value > 0) holder->AddLandedMoney(value);
     Collected.Raise(value);
 }
 

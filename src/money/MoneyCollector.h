@@ -1,7 +1,8 @@
 #pragma once
 // The player's collector: every physics step it takes each loose bill that may be taken and up to
 // five bills from each pile it stands on, and hands them to the magnet; each bill the magnet
-// absorbs goes into the wallet, then Collected is raised.
+// absorbs goes into the wallet, then Collected is raised. From take to landing the bill's value is
+// saved as the wallet's money in flight (MoneyHolder).
 
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+class Dollar;
 class DroppableDollar;
 class MoneyHolder;
 class MoneyMagnit;
@@ -36,6 +38,7 @@ public:
 private:
     void OnDollarStay(DroppableDollar* dollar);
     void OnZoneStay(MoneyZone* zone);
+    void Send(MoneyMagnit* magnit, Dollar* dollar);
     void OnAttracted(int32_t value);
     void Listen(bool on);
 

@@ -1,13 +1,57 @@
 #include "money/MoneyHolder.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "core/Progress.h"
 #include "platform/base/Errors.h"
 #include "platform/data/Fields.h"
+#include "platform/store/KeyValueStore.h"
 
 void MoneyHolder::OnEnable() {
     _money = std::make_unique<Kestrum::Model::MoneyBalance>();
     _money->Load();
+    CreditUnclaimedInFlight();
     _money->Changed.Subscribe(this, &MoneyHolder::OnMoneyChanged);
+}
+
+void MoneyHolder::CreditUnclaimedInFlight() {
+    engine::KeyValueStore* store = engine::KeyValueStore::Current();
+    if (!store) return;
+    // What is stored beyond this wallet's own flying bills was flying when an earlier game ended.
+    const int32_t unclaimed = std::max(0, store->GetInt(InFlightSaveKey, 0)) - _inFlight;
+    if (unclaimed <= 0) return;
+    _money->Add(unclaimed);
+    _money->Save();
+    if (_totalMoneyProgress) {
+        _totalMoneyProgress->Add(unclaimed);
+        _totalMoneyProgress->Save();
+    }
+    SaveInFlight();
+}
+
+void MoneyHolder::AddMoneyInFlight(int32_t value) {
+    if (value <= 0) return;
+    _inFlight = static_cast<int32_t>(
+        std::min<int64_t>(static_cast<int64_t>(_inFlight) + value, std::numeric_limits<int32_t>::max()));
+    SaveInFlight();
+}
+
+void MoneyHolder::AddLandedMoney(int32_t value) {
+    if (value <= 0) return;
+    _inFlight = std::max(0, _inFlight - value);
+    SaveInFlight();
+    AddMoney(value);
+}
+
+void MoneyHolder::SaveInFlight() const {
+    engine::KeyValueStore* store = engine::KeyValueStore::Current();
+    if (!store) return;
+    if (_inFlight > 0)
+        store->SetInt(InFlightSaveKey, _inFlight);
+    else
+        store->DeleteKey(InFlightSaveKey);
 }
 
 void MoneyHolder::OnDisable() {

@@ -5,6 +5,15 @@
 // AddMoney, in this order: the balance grows and BalanceChanged is raised (and the balance saved),
 // then the lifetime counter grows (its Updated is raised) and is saved. Listeners of BalanceChanged
 // therefore see the new balance before the counter moves.
+//
+// Money on its way in is saved too. A bill the collector takes from a pile leaves the pile's saved
+// count at once but reaches the wallet only when the magnet has absorbed it, most of a second
+// later; so the collector adds its value to the wallet's in-flight total, saved under
+// "MoneyInFlight" in the same frame, and moves it from there into the balance when it lands (again
+// in one frame). The store commits whole frames, so every bill is counted in exactly one saved
+// place at every frame's end. Money still in flight when the game ends (quit, crash, or a magnet
+// switched off mid-flight) is credited to the balance and the lifetime counter when the next
+// wallet is first enabled, without BalanceChanged: like the loaded balance, a view reads it.
 
 #include <cstdint>
 #include <memory>
@@ -30,6 +39,14 @@ public:
     void AddMoney(int32_t value);
     void SpendMoney(int32_t value);
 
+    static constexpr const char* InFlightSaveKey = "MoneyInFlight";
+    // A bill worth `value` is on its way in: counted and saved as in flight. Values of 0 or less count
+    // nothing (such a bill adds nothing when it lands either).
+    void AddMoneyInFlight(int32_t value);
+    // The bill has landed: out of the in-flight total, into the balance (AddMoney), in one frame.
+    void AddLandedMoney(int32_t value);
+    int32_t MoneyInFlight() const { return _inFlight; }
+
     IntProgress* TotalMoneyProgress() const { return _totalMoneyProgress; }
     void SetTotalMoneyProgress(IntProgress* progress) { _totalMoneyProgress = progress; }
 
@@ -40,8 +57,11 @@ public:
 
 private:
     void OnMoneyChanged();
+    void CreditUnclaimedInFlight();
+    void SaveInFlight() const;
     Kestrum::Model::MoneyBalance& Balance() const;
 
     IntProgress* _totalMoneyProgress = nullptr;
     std::unique_ptr<Kestrum::Model::MoneyBalance> _money;
+    int32_t _inFlight = 0; // this wallet's bills still flying; kept across disable and enable
 };
