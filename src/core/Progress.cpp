@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/base/Assert.h"
 #include "platform/base/Errors.h"
 #include "platform/store/JsonRecord.h"
 #include "platform/store/KeyValueStore.h"
@@ -21,6 +22,7 @@ void IntProgress::Load() {
 }
 
 void IntProgress::Save() {
+    BRIND_ASSERT(!SaveKey().empty(), "a counter saves under its _saveKey: set it in the counter's asset file");
     if (engine::KeyValueStore* store = engine::KeyValueStore::Current()) store->SetInt(SaveKey(), _currentProgress);
 }
 
@@ -43,6 +45,7 @@ void ListProgress::Load() {
 }
 
 void ListProgress::Save() {
+    BRIND_ASSERT(!SaveKey().empty(), "a list saves under its _saveKey: set it in the list's asset file");
     if (engine::KeyValueStore* store = engine::KeyValueStore::Current())
         engine::WriteJson(*store, SaveKey(), nlohmann::json(_data));
 }

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/base/Assert.h"
 #include "platform/store/JsonRecord.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -23,6 +24,8 @@ public:
     const std::string& Guid() const { return _guid; }
 
     void Save() const {
+        BRIND_ASSERT(!_guid.empty(), "a record saves under its GUID: give it one (level data) before Save(), or "
+                                     "every unnamed record would share one key");
         if (engine::KeyValueStore* store = engine::KeyValueStore::Current())
             engine::WriteJson(*store, _guid, nlohmann::json(static_cast<const T&>(*this)));
     }
