@@ -5,7 +5,12 @@
 // with members named exactly as their fields, `_value`, `_guidList`, so the text in a save file matches
 // the names in the code. A record that cannot be read back, whether its text is not JSON or its JSON
 // has the wrong shape, counts as missing and is reported once, like any unreadable value.
+//
+// Numbers in a record are whole 32-bit values, as every saved number of the game is: a number out
+// of that range or with a fraction (4294967346, 1e20, 2.5) makes the record unreadable instead of
+// wrapping or converting with undefined behaviour. 50.0 reads as 50.
 
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
@@ -17,7 +22,11 @@
 
 namespace engine {
 
-// Nothing, silently, for a missing key; nothing, reported, for a non-string value or unparsable text.
+// Deeper records are refused before parsing (the library's recursive copies would overflow the stack).
+inline constexpr size_t kMaxRecordDepth = 64;
+
+// Nothing, silently, for a missing key; nothing, reported, for a non-string value, unparsable or
+// too deeply nested text, or a number that is not a whole 32-bit value.
 std::optional<nlohmann::json> ReadJson(const KeyValueStore& store, std::string_view key);
 
 // Stores the compact text of `value`.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "StoreTestSupport.h"
@@ -51,7 +52,17 @@ TEST(JsonRecord, DamagedRecordsReadAsMissingAndAreReportedOnce) {
     store.SetString("missingField", R"({"_value":3})");
     store.SetString("notAnObject", "[1,2,3]");
     store.SetInt("notAString", 3);
-    const char* keys[] = {"notJson", "wrongType", "missingField", "notAnObject", "notAString"};
+    // Numbers a 32-bit field cannot hold: they must not wrap (4294967346 would read as 50) or
+    // convert with undefined behaviour.
+    store.SetString("wraps", R"({"_value":4294967346,"_guidList":[]})");
+    store.SetString("belowRange", R"({"_value":-2147483649,"_guidList":[]})");
+    store.SetString("huge", R"({"_value":1e20,"_guidList":[]})");
+    store.SetString("fraction", R"({"_value":2.5,"_guidList":[]})");
+    store.SetString("nestedBadNumber", R"({"_value":1,"_guidList":[],"extra":[[1e10]]})");
+    store.SetString("tooDeep", std::string(100000, '[') + std::string(100000, ']'));
+    const char* keys[] = {"notJson",    "wrongType", "missingField", "notAnObject",     "notAString",
+                          "wraps",      "belowRange", "huge",        "fraction",        "nestedBadNumber",
+                          "tooDeep"};
 
     CaptureStderr();
     for (const char* key : keys) {
@@ -65,6 +76,21 @@ TEST(JsonRecord, DamagedRecordsReadAsMissingAndAreReportedOnce) {
     const std::string log = GetCapturedStderr();
     for (const char* key : keys)
         EXPECT_EQ(store_test::Occurrences(log, std::string("\"") + key + "\""), 1u) << key << "\n" << log;
+}
+
+TEST(JsonRecord, WholeNumbersAtTheEdgesOfTheRangeRead) {
+    engine::MemoryStore store;
+    const std::pair<const char*, int> cases[] = {
+        {R"({"_value":2147483647,"_guidList":[]})", 2147483647},
+        {R"({"_value":-2147483648,"_guidList":[]})", -2147483648},
+        {R"({"_value":50.0,"_guidList":[]})", 50},
+    };
+    for (const auto& [text, expected] : cases) {
+        store.SetString("record", text);
+        SavedProgress out;
+        EXPECT_TRUE(engine::ReadRecord(store, "record", out)) << text;
+        EXPECT_EQ(out._value, expected) << text;
+    }
 }
 
 } // namespace
