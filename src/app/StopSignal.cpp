@@ -12,6 +12,8 @@ extern "C" void OnStopSignal(int) { g_stop = 1; }
 void InstallStopSignals() {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
+    // Closing the terminal the game was started from.
+    std::signal(SIGHUP, OnStopSignal);
 }
 
 bool StopRequested() { return g_stop != 0; }

@@ -3,7 +3,13 @@
 // the reason on stderr.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +69,71 @@ GameRun RunGame(const std::string& args, const fs::path& scratch) {
     return run;
 }
 
+// Whether the save file at `path` holds `key` yet, read past the game (which may be writing it).
+bool SaveHasKey(const fs::path& path, const std::string& key) {
+    if (!fs::exists(path)) return false;
+    sqlite3* db = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM kv WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            found = sqlite3_step(query) == SQLITE_ROW;
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+// The game running in the background until a signal ends it.
+class BackgroundGame {
+public:
+    BackgroundGame(const fs::path& save, const fs::path& scratch) : _out(scratch / "background.out") {
+        _pid = fork();
+        if (_pid == 0) {
+            const std::string savePath = save.string();
+            if (!freopen(_out.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+            execl(BRIND_GAME_EXE, BRIND_GAME_EXE, "--headless", "--frames", "100000000", "--save", savePath.c_str(),
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~BackgroundGame() {
+        if (_pid > 0 && !_ended) {
+            kill(_pid, SIGKILL);
+            waitpid(_pid, nullptr, 0);
+        }
+    }
+    // Until the level is playing: the boot stores the level number once it has loaded.
+    bool WaitUntilPlaying(const fs::path& save) const {
+        for (int i = 0; i < 600; ++i) {
+            if (SaveHasKey(save, "CurrentLevelSaveKey")) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    // Sends `signal` and waits for the end: the exit status, or -1 when the signal killed it.
+    int EndWith(int signal) {
+        kill(_pid, signal);
+        int raw = 0;
+        waitpid(_pid, &raw, 0);
+        _ended = true;
+        return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    std::string Output() const {
+        std::ifstream in(_out);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    fs::path _out;
+    pid_t _pid = -1;
+    bool _ended = false;
+};
+
 } // namespace
 
 TEST(HeadlessRun, BootsIntoTheLevelAndExitsCleanly) {
@@ -103,4 +174,35 @@ TEST(HeadlessRun, SavesToTheChosenFileAndBootsFromItAgain) {
     const GameRun again = RunGame(args, scratch.path());
     EXPECT_EQ(again.status, 0) << again.err;
     EXPECT_NE(again.out.find("in Brindleyard"), std::string::npos) << again.out;
+}
+
+TEST(HeadlessRun, EverySignalThatEndsARunEndsItCleanly) {
+    // Closing the terminal (SIGHUP) ends the game like Ctrl+C and kill do: the world shuts down and the
+    // save file gets its final commit (the wallet writes its balance as it goes).
+    for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
+        TempDir scratch;
+        const fs::path save = scratch.path() / "game.sqlite";
+        BackgroundGame game(save, scratch.path());
+        ASSERT_TRUE(game.WaitUntilPlaying(save)) << "signal " << signal;
+        EXPECT_FALSE(SaveHasKey(save, "MoneyBalance")) << "the wallet saved before the end; pick another sign";
+        EXPECT_EQ(game.EndWith(signal), 0) << "signal " << signal;
+        EXPECT_NE(game.Output().find("ran "), std::string::npos) << game.Output();
+        EXPECT_TRUE(SaveHasKey(save, "MoneyBalance")) << "signal " << signal;
+    }
+}
+
+TEST(HeadlessRun, ASecondCopyOnTheSameSaveFileIsRefused) {
+    TempDir scratch;
+    const fs::path save = scratch.path() / "game.sqlite";
+    BackgroundGame first(save, scratch.path());
+    ASSERT_TRUE(first.WaitUntilPlaying(save));
+
+    const GameRun second = RunGame("--headless --frames 10 --save " + Quote(save.string()), scratch.path());
+    EXPECT_EQ(second.status, 2);
+    EXPECT_NE(second.err.find("another copy of the game (process "), std::string::npos) << second.err;
+    EXPECT_EQ(second.out.find("ran "), std::string::npos) << second.out;
+
+    EXPECT_EQ(first.EndWith(SIGTERM), 0) << "the first copy plays on undisturbed";
+    EXPECT_EQ(RunGame("--headless --frames 10 --save " + Quote(save.string()), scratch.path()).status, 0)
+        << "the file is free once the first copy has gone";
 }

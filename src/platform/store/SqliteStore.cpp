@@ -1,8 +1,13 @@
 #include "platform/store/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -88,6 +93,34 @@ SqliteStore::~SqliteStore() {
     Flush();
 }
 
+SqliteStore::FileLock::~FileLock() {
+    if (fd >= 0) ::close(fd);
+}
+
+void SqliteStore::Lock() {
+    const std::string lockPath = _path + ".lock";
+    _lock.fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_lock.fd < 0) Fail("cannot create its lock file \"" + lockPath + "\" (" + std::strerror(errno) + ")");
+    if (::flock(_lock.fd, LOCK_EX | LOCK_NB) == 0) {
+        // Who holds it, for the message a second copy shows.
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        const bool noted = ::ftruncate(_lock.fd, 0) == 0 && ::pwrite(_lock.fd, pid.data(), pid.size(), 0) > 0;
+        (void)noted; // the lock holds without the note
+        return;
+    }
+    const int error = errno;
+    if (error != EWOULDBLOCK) Fail("cannot lock \"" + lockPath + "\" (" + std::strerror(error) + ")");
+    char holder[32] = {};
+    const ssize_t n = ::pread(_lock.fd, holder, sizeof holder - 1, 0);
+    std::string who = "another copy of the game";
+    if (n > 0) {
+        std::string pid(holder, static_cast<size_t>(n));
+        while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+        if (!pid.empty()) who += " (process " + pid + ")";
+    }
+    Fail(who + " is using it; close that one first");
+}
+
 void SqliteStore::Fail(std::string_view what) const {
     std::string message = "store: cannot open save file \"" + _path + "\": ";
     message += what;
@@ -102,6 +135,8 @@ void SqliteStore::Open() {
         if (error) Fail("cannot create its folder (" + error.message() + ")");
         // SQLite would open a folder read-only and only fail later, with a vaguer message.
         if (std::filesystem::is_directory(_path, error)) Fail("it is a folder, not a file");
+        // Before SQLite touches the file: a refused copy must leave it exactly as it was.
+        Lock();
     }
 
     sqlite3* db = nullptr;
@@ -181,6 +216,13 @@ void SqliteStore::Erase(std::string_view key) {
     if (it == _entries.end()) return;
     it->second.value.reset();
     MarkDirty(*it);
+}
+
+bool SqliteStore::IsEmpty() const {
+    // An unreadable row from the file is data; a key deleted but not yet committed is not.
+    for (const auto& [key, entry] : _entries)
+        if (entry.value || !entry.dirty) return false;
+    return true;
 }
 
 void SqliteStore::EraseAll() {

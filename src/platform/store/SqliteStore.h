@@ -5,6 +5,11 @@
 // memory at once and are queued; Flush commits the queue in one transaction. The frame loop flushes
 // at the end of every frame, so a crash or a kill loses at most the last frame and the file is never
 // left half-written: a frame's writes land together or not at all.
+//
+// One store at a time per save file: opening takes an exclusive lock (flock on "<path>.lock", held
+// until the store goes, released by the system if the process dies), so a second copy of the game
+// on the same file is refused before it reads or writes anything, instead of both playing on and
+// overwriting each other with stale values.
 
 #include <memory>
 #include <optional>
@@ -25,9 +30,10 @@ std::string DefaultSavePath();
 
 class SqliteStore final : public KeyValueStore {
 public:
-    // ":memory:" opens a database that never touches the disk. Missing parent folders are created.
-    // Throws std::runtime_error naming the path when the file cannot be opened, is read-only or is
-    // not a database; the file itself is left exactly as it was, since it may hold a player's progress.
+    // ":memory:" opens a database that never touches the disk (and takes no lock). Missing parent
+    // folders are created. Throws std::runtime_error naming the path when the file cannot be opened,
+    // is read-only, is not a database or is in use by another store (another copy of the game); the
+    // file itself is left exactly as it was, since it may hold a player's progress.
     explicit SqliteStore(std::string path);
     // Commits whatever the last frame left queued.
     ~SqliteStore() override;
@@ -44,6 +50,7 @@ protected:
     void Put(std::string_view key, StoredValue value) override;
     void Erase(std::string_view key) override;
     void EraseAll() override;
+    bool IsEmpty() const override;
 
 private:
     // An empty value is a key that must go from the file at the next commit, or a row loaded from the
@@ -55,6 +62,15 @@ private:
     };
     using EntryMap = std::unordered_map<std::string, Entry, StoreKeyHash, std::equal_to<>>;
 
+    // The open lock file; closing it releases the lock.
+    struct FileLock {
+        int fd = -1;
+        FileLock() = default;
+        FileLock(const FileLock&) = delete;
+        FileLock& operator=(const FileLock&) = delete;
+        ~FileLock();
+    };
+
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
@@ -63,6 +79,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
+    void Lock();
     void Open();
     void Load();
     Statement Prepare(const char* sql);
@@ -72,6 +89,8 @@ private:
     bool Write(std::string_view key, const Entry& entry);
 
     std::string _path;
+    // Declared first: the lock is released only after the database has closed.
+    FileLock _lock;
     // Declared before the statements so that they are finalised before the database closes.
     std::unique_ptr<sqlite3, DatabaseCloser> _db;
     Statement _begin;

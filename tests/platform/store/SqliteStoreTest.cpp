@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -71,19 +75,24 @@ TEST_F(SaveFile, DeletionsSurviveReopening) {
     EXPECT_EQ(RawDb(path).Scalar("SELECT count(*) FROM kv"), "1");
 }
 
+// What the file itself holds under `key`, read past the store (which would refuse a second opener).
+std::string OnDisk(const std::string& path, const std::string& key) {
+    return RawDb(path).Scalar("SELECT value FROM kv WHERE key = '" + key + "'");
+}
+
 TEST_F(SaveFile, WritesReachTheDiskOnlyAtFlush) {
     SqliteStore store(path);
     store.SetInt("coins", 10);
     EXPECT_EQ(store.GetInt("coins"), 10);
-    EXPECT_FALSE(SqliteStore(path).HasKey("coins"));
+    EXPECT_EQ(OnDisk(path, "coins"), "");
     store.Flush();
-    EXPECT_EQ(SqliteStore(path).GetInt("coins"), 10);
+    EXPECT_EQ(OnDisk(path, "coins"), "10");
 
     store.DeleteKey("coins");
     EXPECT_FALSE(store.HasKey("coins"));
-    EXPECT_TRUE(SqliteStore(path).HasKey("coins"));
+    EXPECT_EQ(OnDisk(path, "coins"), "10");
     store.Flush();
-    EXPECT_FALSE(SqliteStore(path).HasKey("coins"));
+    EXPECT_EQ(OnDisk(path, "coins"), "");
 }
 
 TEST_F(SaveFile, ACommitThatFailsIsKeptAndRetried) {
@@ -104,7 +113,55 @@ TEST_F(SaveFile, ACommitThatFailsIsKeptAndRetried) {
 
     other.Exec("COMMIT");
     store.Flush();
-    EXPECT_EQ(SqliteStore(path).GetInt("coins"), 7);
+    EXPECT_EQ(OnDisk(path, "coins"), "7");
+}
+
+TEST_F(SaveFile, ASecondStoreOnTheFileIsRefusedAndChangesNothing) {
+    std::optional<SqliteStore> first(std::in_place, path);
+    first->SetInt("coins", 10);
+    first->Flush();
+    first->SetInt("coins", 11); // queued, not yet committed
+    const std::string before = RawDb(path).Scalar("SELECT group_concat(key || '=' || value) FROM kv");
+
+    try {
+        SqliteStore second(path);
+        second.SetInt("coins", 99);
+        FAIL() << "a second store opened the file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("another copy of the game (process "), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(RawDb(path).Scalar("SELECT group_concat(key || '=' || value) FROM kv"), before);
+    EXPECT_EQ(first->GetInt("coins"), 11);
+
+    first.reset(); // the lock goes with the store
+    EXPECT_EQ(SqliteStore(path).GetInt("coins"), 11);
+}
+
+TEST_F(SaveFile, AStoreInAnotherProcessKeepsTheFileUntilItDies) {
+    // The child holds the file; while it lives the parent is refused, and its death frees the file.
+    int toParent[2];
+    ASSERT_EQ(pipe(toParent), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(toParent[0]);
+        SqliteStore store(path);
+        store.SetInt("owner", 1);
+        store.Flush();
+        const char ready = 1;
+        if (write(toParent[1], &ready, 1) != 1) _exit(1);
+        for (;;) pause();
+    }
+    close(toParent[1]);
+    char ready = 0;
+    ASSERT_EQ(read(toParent[0], &ready, 1), 1);
+    close(toParent[0]);
+    EXPECT_THROW(SqliteStore{path}, std::runtime_error);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(SqliteStore(path).GetInt("owner"), 1);
 }
 
 TEST_F(SaveFile, KeysThatLookLikeSqlAreJustKeys) {
