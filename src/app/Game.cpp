@@ -6,6 +6,7 @@
 #include "app/SoundCues.h"
 #include "app/GameTypes.h"
 #include "app/ScreenSync.h"
+#include "core/SaveVersion.h"
 #include "core/Singleton.h"
 #include "levels/LevelLoader.h"
 #include "levels/LevelLoadingScreen.h"
@@ -39,6 +40,8 @@ private:
 } // namespace
 
 Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(store) {
+    // Before anything reads the store: an older save file is brought up to date, a newer one refused.
+    MigrateGameSave(_store);
     // A previous Game of this process (a developer-panel restart) left the flag up while it went,
     // and its buy zones in the process-wide table: a new game reads them from the store afresh.
     Singleton<>::SetQuitting(false);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Game.h"
+#include "core/SaveVersion.h"
+#include "platform/store/SaveMigration.h"
 #include "platform/store/MemoryStore.h"
 #include "unlocking/BuyZone.h"
 
@@ -21,6 +23,21 @@ TEST(GameRestart, ANewGameForgetsThePreviousGamesBuyZones) {
     app::Game second(settings, store);
     EXPECT_EQ(Kestrum::Model::BuyZone::TableSize(), 0u);
     EXPECT_EQ(Kestrum::Model::BuyZone::GetZone(100, "PaidZone")->CurrentCost(), 100);
+}
+
+TEST(GameSave, AGameStampsANewSaveAndRefusesOneOfANewerGame) {
+    app::GameSettings settings;
+    settings.dataRoot = std::string(BRIND_SOURCE_DIR) + "/data";
+    engine::MemoryStore fresh;
+    { app::Game game(settings, fresh); }
+    EXPECT_EQ(fresh.GetInt("SaveVersion"), kCurrentSaveVersion);
+
+    engine::MemoryStore newer;
+    newer.SetInt("SaveVersion", kCurrentSaveVersion + 1);
+    newer.SetString("MoneyBalance", R"({"_value":500})");
+    EXPECT_THROW(app::Game(settings, newer), engine::SaveTooNew);
+    EXPECT_EQ(newer.GetInt("SaveVersion"), kCurrentSaveVersion + 1);
+    EXPECT_EQ(newer.GetString("MoneyBalance"), R"({"_value":500})");
 }
 
 } // namespace

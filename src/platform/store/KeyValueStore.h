@@ -12,8 +12,11 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_set>
 #include <variant>
+
+#include "platform/base/Assert.h"
 
 namespace engine {
 
@@ -34,21 +37,36 @@ public:
 
     // True only for a key holding a readable value.
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
+    // No key at all, readable or not: a save file never played on (or just cleared).
+    bool Empty() const { return IsEmpty(); }
 
     int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
-    void SetInt(std::string_view key, int32_t value) { Put(key, StoredValue(value)); }
+    void SetInt(std::string_view key, int32_t value) {
+        CheckUse(key);
+        Put(key, StoredValue(value));
+    }
 
     // An int value reads as a float; only a string value counts as the wrong type.
     float GetFloat(std::string_view key, float fallback = 0.f) const;
-    void SetFloat(std::string_view key, float value) { Put(key, StoredValue(value)); }
+    void SetFloat(std::string_view key, float value) {
+        CheckUse(key);
+        Put(key, StoredValue(value));
+    }
 
     std::string GetString(std::string_view key, std::string fallback = {}) const;
     void SetString(std::string_view key, std::string_view value) {
+        CheckUse(key);
         Put(key, StoredValue(std::string(value)));
     }
 
-    void DeleteKey(std::string_view key) { Erase(key); }
-    void DeleteAll() { EraseAll(); }
+    void DeleteKey(std::string_view key) {
+        CheckUse(key);
+        Erase(key);
+    }
+    void DeleteAll() {
+        CheckUse({});
+        EraseAll();
+    }
 
     // Commits the writes made since the last call. The frame loop calls it at the end of every frame
     // and at quit.
@@ -69,8 +87,17 @@ protected:
     virtual void Put(std::string_view key, StoredValue value) = 0;
     virtual void Erase(std::string_view key) = 0;
     virtual void EraseAll() = 0;
+    virtual bool IsEmpty() const = 0;
+
+    // Debug builds: a write from another thread than the one that made the store stops with a message.
+    void CheckUse(std::string_view /*key*/) const {
+        BRIND_ASSERT(std::this_thread::get_id() == _thread,
+                     "the store belongs to the thread that made it (the frame loop's): hand values to that "
+                     "thread and write them there");
+    }
 
 private:
+    std::thread::id _thread = std::this_thread::get_id();
     mutable std::unordered_set<std::string, StoreKeyHash, std::equal_to<>> _reported;
 };
 

@@ -17,6 +17,7 @@ protected:
     void Put(std::string_view key, StoredValue value) override;
     void Erase(std::string_view key) override;
     void EraseAll() override;
+    bool IsEmpty() const override { return _values.empty(); }
 
 private:
     std::unordered_map<std::string, StoredValue, StoreKeyHash, std::equal_to<>> _values;
