@@ -5,16 +5,27 @@
 //  - a handler removed while the event is being raised is not called any more in that raise;
 //  - a handler added while the event is being raised waits for the next raise;
 //  - Subscribe(obj, &T::Method) / Unsubscribe(obj, &T::Method) match by object and method, so a
-//    component can pair them in its enable/disable hooks without keeping a token.
+//    component can pair them in its enable/disable hooks without keeping a token;
+//  - a subscriber that is an engine object (anything with a liveness block: components, scene
+//    objects) is skipped and dropped once it has been destroyed, unsubscribed or not;
+//  - a handler that throws is reported like a failing hook (strict mode fails the frame) and the
+//    remaining handlers still run: one broken listener must not silence the others.
 // Raising allocates nothing; subscribing may.
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
+#include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "platform/base/Errors.h"
+#include "platform/base/LifeBlock.h"
 
 namespace engine {
 
@@ -57,39 +68,89 @@ public:
 
     // Drops every subscription that belongs to `obj` (used when an object goes away).
     void UnsubscribeAll(const void* obj) {
-        for (auto& e : _entries)
-            if (e.alive && e.object == obj) Kill(e);
+        KillWhere([obj](const Entry& e) { return e.object == obj; });
     }
 
     void Clear() {
-        for (auto& e : _entries) Kill(e);
+        KillWhere([](const Entry&) { return true; });
     }
 
     void Raise(Args... args) {
-        ++_raising;
+        // Restores the raising count however the loop is left, so removals compact again.
+        struct Raising {
+            Event& e;
+            explicit Raising(Event& ev) : e(ev) { ++e._raising; }
+            ~Raising() {
+                if (--e._raising == 0 && e._dead > 0) e.Compact();
+            }
+        } raising(*this);
         const size_t n = _entries.size();
         for (size_t i = 0; i < n; ++i) {
             // Index and a stable pointer: a handler may subscribe and grow the vector while it runs.
-            if (!_entries[i].alive) continue;
-            Handler* h = _entries[i].handler.get();
-            (*h)(args...);
+            Entry& e = _entries[i];
+            if (!e.alive) continue;
+            if (e.life.Gone()) {
+                Kill(e);
+                continue;
+            }
+            Handler* h = e.handler.get();
+            const std::type_info* type = e.type;
+            try {
+                (*h)(args...);
+            } catch (...) {
+                std::string where = type ? errors::TypeName(*type) + " (event handler)" : std::string("event handler");
+                errors::Report(where, std::current_exception());
+            }
         }
-        if (--_raising == 0 && _dead > 0) Compact();
     }
 
-    size_t Count() const { return _entries.size() - _dead; }
+    size_t Count() const {
+        size_t n = 0;
+        for (const auto& e : _entries)
+            if (e.alive && !e.life.Gone()) ++n;
+        return n;
+    }
     bool Empty() const { return Count() == 0; }
 
 private:
     using MethodKey = std::array<unsigned char, sizeof(void (Event::*)())>;
+
+    // The subscriber's liveness block, retained for as long as the subscription exists.
+    class Life {
+    public:
+        Life() = default;
+        explicit Life(LifeBlock* b) : _b(b) { LifeBlock::Retain(_b); }
+        Life(Life&& o) noexcept : _b(std::exchange(o._b, nullptr)) {}
+        Life& operator=(Life&& o) noexcept {
+            if (this != &o) {
+                LifeBlock::Release(_b);
+                _b = std::exchange(o._b, nullptr);
+            }
+            return *this;
+        }
+        ~Life() { LifeBlock::Release(_b); }
+        bool Gone() const { return _b && !_b->alive; }
+
+    private:
+        LifeBlock* _b = nullptr;
+    };
 
     struct Entry {
         uint64_t id = 0;
         const void* object = nullptr;
         MethodKey method{};
         bool alive = true;
+        Life life;
+        const std::type_info* type = nullptr; // the subscriber's, for error reports
         std::unique_ptr<Handler> handler;
     };
+
+    template <class T> static LifeBlock* LifeOf(T* obj) {
+        if constexpr (requires { { obj->Life() } -> std::convertible_to<LifeBlock*>; })
+            return obj->Life();
+        else
+            return nullptr;
+    }
 
     template <class M> static MethodKey KeyOf(M method) {
         static_assert(sizeof(M) <= sizeof(MethodKey), "member pointer larger than expected");
@@ -99,9 +160,21 @@ private:
     }
 
     template <class T, class M> void AddMethod(T* obj, M method) {
+        if (!obj) throw InvalidOperationException("Event::Subscribe(nullptr, &" + errors::TypeName(typeid(T)) +
+                                                  "::...): subscribe a live object, or use a plain callable");
+        LifeBlock* life = LifeOf(obj);
+        if (life && !life->alive)
+            throw InvalidOperationException("Event::Subscribe of a destroyed " + errors::TypeName(typeid(T)) +
+                                            ": it would never be called. Subscribe in OnEnable and check the "
+                                            "Ref you got it from first");
         Entry e;
         e.id = ++_nextId;
         e.object = obj;
+        e.life = Life(life);
+        if constexpr (std::is_polymorphic_v<T>)
+            e.type = &typeid(*obj);
+        else
+            e.type = &typeid(T);
         e.method = KeyOf(method);
         e.handler = std::make_unique<Handler>([obj, method](Args... args) { (obj->*method)(args...); });
         _entries.push_back(std::move(e));
@@ -111,7 +184,7 @@ private:
         const MethodKey key = KeyOf(method);
         for (size_t i = _entries.size(); i-- > 0;) {
             Entry& e = _entries[i];
-            if (e.alive && e.object == obj && e.method == key) {
+            if (e.alive && !e.life.Gone() && e.object == obj && e.method == key) {
                 Kill(e);
                 return;
             }
@@ -123,6 +196,14 @@ private:
         e.alive = false;
         ++_dead;
         if (_raising == 0) Compact();
+    }
+
+    // Marks first and compacts once: compacting inside the loop would move the entries under it.
+    template <class Pred> void KillWhere(Pred pred) {
+        ++_raising;
+        for (auto& e : _entries)
+            if (e.alive && pred(e)) Kill(e);
+        if (--_raising == 0 && _dead > 0) Compact();
     }
 
     void Compact() {

@@ -66,8 +66,7 @@ void RoutineScheduler::Resume(Handle h) {
 
 void RoutineScheduler::Finish(Handle h) {
     auto it = std::find(_roots.begin(), _roots.end(), h);
-    RoutineRoot& root = h.promise().rootState;
-    --root.owner->_liveRoutines;
+    Detach(h.promise().rootState);
     h.destroy();
     if (it != _roots.end()) {
         *it = nullptr;
@@ -78,11 +77,19 @@ void RoutineScheduler::Finish(Handle h) {
 void RoutineScheduler::Cancel(Handle h) {
     RoutineRoot& root = h.promise().rootState;
     if (root.running) {
-        // Never destroy a coroutine from inside itself: finish it once it has suspended.
+        // Never destroy a coroutine from inside itself: finish it once it has suspended. The owner
+        // lets go now, though: it may be destroyed (even at once) before the routine suspends.
         root.cancelled = true;
+        Detach(root);
         return;
     }
     Finish(h);
+}
+
+void RoutineScheduler::Detach(RoutineRoot& root) {
+    if (!root.owner) return;
+    --root.owner->_liveRoutines;
+    root.owner = nullptr;
 }
 
 void RoutineScheduler::Stop(RoutineOwner& owner, RoutineHandle handle) {

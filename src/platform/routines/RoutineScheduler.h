@@ -43,6 +43,7 @@ private:
     void Resume(Handle h);
     void Finish(Handle h);   // a routine that has ended (normally, by error or stopped)
     void Cancel(Handle h);
+    void Detach(RoutineRoot& root); // the owner forgets the routine; the scheduler never reads it again
     void Compact();
 
     std::vector<Handle> _roots; // null entries are dead slots, removed by Compact

@@ -15,6 +15,7 @@ bool Component::isActiveAndEnabled() const { return _enabled && _object->activeI
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _dead) return;
+    if (enabled && (_destroying || _object->IsDestroying())) return;
     _enabled = enabled;
     // Not yet woken: the activation that wakes it will see the flag.
     if (!_woken || !_object->activeInHierarchy()) return;

@@ -6,7 +6,9 @@
 //    and, if enabled, OnEnable() (wake A, enable A, wake B, ...). Inactive objects get nothing.
 //  - OnStart() runs once, before the first OnTick, at the start of the first update phase that
 //    begins after the component was created - never inside the call that created it.
-//  - Disabling the component, deactivating its object or destroying it calls OnDisable().
+//  - Disabling the component, deactivating its object or destroying it calls OnDisable(), and only
+//    after an OnEnable: the two always pair, even when a hook turns its own object off (the
+//    components after it then get neither).
 //  - Destroy takes effect at the end of the frame: OnDisable, then OnDestroy; then every Ref is empty.
 //  - A disabled component gets no ticks and no overlap reports.
 //  - Deactivating the object or destroying the component ends its routines.
@@ -39,6 +41,8 @@ public:
     const std::string& name() const;
 
     bool enabled() const { return _enabled; }
+    // Enabling a component that is queued for destruction (or whose object is) does nothing: it
+    // is going at the end of the frame and must not start anything new before then.
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool started() const { return _started; }
@@ -89,6 +93,7 @@ private:
     uint8_t _hooks = 0;
     bool _enabled = true;
     bool _woken = false;
+    bool _enableRan = false; // OnEnable ran and its OnDisable has not: the two always pair
     bool _started = false;
     bool _startQueued = false;
     bool _destroying = false; // Destroy() called, takes effect at the end of the frame

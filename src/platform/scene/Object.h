@@ -2,14 +2,9 @@
 // Base of everything that lives in a scene (objects and components): a liveness block that weak
 // handles (`Ref<T>`) share, so a handle knows when its target has been destroyed.
 
-#include <cstdint>
+#include "platform/base/LifeBlock.h"
 
 namespace engine {
-
-struct LifeBlock {
-    uint32_t refs = 1; // the object itself + every Ref
-    bool alive = true;
-};
 
 class Object {
 public:
@@ -24,12 +19,8 @@ public:
     LifeBlock* Life() const { return _life; }
     bool IsAlive() const { return _life->alive; }
 
-    static void Retain(LifeBlock* b) {
-        if (b) ++b->refs;
-    }
-    static void Release(LifeBlock* b) {
-        if (b && --b->refs == 0) delete b;
-    }
+    static void Retain(LifeBlock* b) { LifeBlock::Retain(b); }
+    static void Release(LifeBlock* b) { LifeBlock::Release(b); }
 
 protected:
     // Called when destruction takes effect, before the object's memory goes: every Ref goes empty.

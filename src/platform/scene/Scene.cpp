@@ -6,6 +6,13 @@
 
 namespace engine {
 
+namespace {
+std::string WrongScene(const char* call, const std::string& what) {
+    return std::string("Scene::") + call + " of '" + what +
+           "', which belongs to another scene (another world?): call engine::Destroy(x), which uses its own scene";
+}
+} // namespace
+
 Scene::Scene() = default;
 
 Scene::~Scene() {
@@ -47,6 +54,9 @@ void Scene::WakeAndEnable(Component* c) {
 }
 
 void Scene::EnableHook(Component* c) {
+    if (c->_enableRan) return; // an activation inside this one's hooks got there first
+    // Set before the call: if OnEnable turns its own object off, its OnDisable pairs with it.
+    c->_enableRan = true;
     Component::Call(c, "OnEnable", [c] { c->OnEnable(); });
     if (!c->_started && !c->_startQueued) {
         c->_startQueued = true;
@@ -54,7 +64,11 @@ void Scene::EnableHook(Component* c) {
     }
 }
 
-void Scene::DisableHook(Component* c) { Component::Call(c, "OnDisable", [c] { c->OnDisable(); }); }
+void Scene::DisableHook(Component* c) {
+    if (!c->_enableRan) return;
+    c->_enableRan = false;
+    Component::Call(c, "OnDisable", [c] { c->OnDisable(); });
+}
 
 void Scene::RemoveRoot(SceneObject* o) { std::erase(_roots, o); }
 
@@ -92,18 +106,22 @@ SceneObject* Scene::Find(std::string_view path) const {
 
 void Scene::Destroy(SceneObject* object) {
     if (!object || object->_destroying || !object->IsAlive()) return;
+    if (object->_scene != this) throw InvalidOperationException(WrongScene("Destroy", object->Path()));
     object->_destroying = true;
     _destroyObjects.push_back(object);
 }
 
 void Scene::Destroy(Component* component) {
     if (!component || component->_destroying || component->_dead) return;
+    if (component->_object->_scene != this)
+        throw InvalidOperationException(WrongScene("Destroy", component->Describe()));
     component->_destroying = true;
     _destroyComponents.push_back(component);
 }
 
 void Scene::FlushStarts() {
     if (_pendingStart.empty()) return;
+    BusyScope busy(*this);
     _starting.swap(_pendingStart);
     for (Component* c : _starting) {
         c->_startQueued = false;
@@ -117,6 +135,7 @@ void Scene::FlushStarts() {
 
 template <class Fn> void Scene::Dispatch(std::vector<Component*>& list, const char* hook, Fn&& fn) {
     // Components added during the pass join next frame: they have not started yet anyway.
+    BusyScope busy(*this);
     const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = list[i];
@@ -151,13 +170,14 @@ void Scene::KillComponent(Component* c) {
 }
 
 void Scene::EndOfFrame() {
+    BusyScope busy(*this);
     // OnDestroy may destroy more; keep going until nothing is left (bounded, against cycles).
     for (int pass = 0; pass < 16 && (!_destroyObjects.empty() || !_destroyComponents.empty()); ++pass) {
         // Components destroyed on their own.
         for (size_t i = 0; i < _destroyComponents.size(); ++i) {
             Component* c = _destroyComponents[i];
             if (c->_dead) continue;
-            if (c->_woken && c->_enabled && c->_object->_activeInHierarchy) DisableHook(c);
+            DisableHook(c);
             _routines.StopAll(*c);
             if (c->_woken) Component::Call(c, "OnDestroy", [c] { c->OnDestroy(); });
             KillComponent(c);
@@ -196,10 +216,28 @@ void Scene::SweepObjects() {
 
 void Scene::DestroyImmediate(SceneObject* object) {
     if (!object || !object->IsAlive()) return;
+    if (object->_scene != this) throw InvalidOperationException(WrongScene("DestroyImmediate", object->Path()));
     std::erase(_destroyObjects, object);
     object->_destroying = true;
     std::vector<SceneObject*> batch{object};
     DestroyBatch(batch);
+    if (_busy == 0) SweepObjects();
+}
+
+void Scene::SweepLists() {
+    auto dead = [](Component* c) { return c->_dead; };
+    std::erase_if(_components, dead);
+    std::erase_if(_tickers, dead);
+    std::erase_if(_lateTickers, dead);
+    std::erase_if(_physicsTickers, dead);
+    std::erase_if(_pendingStart, dead);
+    std::erase_if(_destroyComponents, dead);
+}
+
+void Scene::FreeDestroyed() {
+    _sweepPending = false;
+    SweepLists();
+    _graveyard.clear();
     SweepObjects();
 }
 
@@ -212,8 +250,8 @@ void Scene::DestroyBatch(std::vector<SceneObject*>& batch) {
         o->_destroying = true;
         if (o->_activeInHierarchy) {
             o->_activeInHierarchy = false;
-            for (auto& c : o->_components)
-                if (!c->_dead && c->_woken && c->_enabled) DisableHook(c.get());
+            for (size_t i = 0; i < o->_components.size(); ++i)
+                if (Component* c = o->_components[i].get(); !c->_dead) DisableHook(c);
         }
         for (auto& c : o->_components) _routines.StopAll(*c);
     }
@@ -229,14 +267,17 @@ void Scene::DestroyBatch(std::vector<SceneObject*>& batch) {
         if (o->_parent && !o->_parent->_collected) std::erase(o->_parent->_children, o);
         if (!o->_parent) RemoveRoot(o);
     }
+    if (_busy > 0) {
+        // Someone up the stack is iterating the lists or the objects: keep lengths and memory.
+        for (SceneObject* o : subtree) {
+            _graveyard.push_back(std::move(_objects[o->_slot]));
+            ++_deadObjects;
+        }
+        _sweepPending = true;
+        return;
+    }
     // Sweep pointers before freeing.
-    auto dead = [](Component* c) { return c->_dead; };
-    std::erase_if(_components, dead);
-    std::erase_if(_tickers, dead);
-    std::erase_if(_lateTickers, dead);
-    std::erase_if(_physicsTickers, dead);
-    std::erase_if(_pendingStart, dead);
-    std::erase_if(_destroyComponents, dead);
+    SweepLists();
     for (SceneObject* o : subtree) {
         _objects[o->_slot].reset();
         ++_deadObjects;

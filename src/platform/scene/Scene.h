@@ -37,7 +37,9 @@ public:
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
     // At once, not at the end of the frame: for loaders undoing a half-built object tree. The same
-    // hooks run as for Destroy (none for components that never woke).
+    // hooks run as for Destroy (none for components that never woke) and every Ref goes empty.
+    // Safe from any hook or routine: while the scene is busy (a frame, a dispatch, an activation)
+    // the memory is kept until it is done, so nothing iterating can read freed memory or skip.
     void DestroyImmediate(SceneObject* object);
     // Keep `object`'s root across scene loads.
     void SetPersistent(SceneObject* object);
@@ -75,6 +77,22 @@ public:
     void EndOfFrame(); // deferred destruction
 
     size_t ObjectCount() const { return _objects.size() - _deadObjects; }
+
+    // While one is alive, objects destroyed at once keep their memory (dead, unreachable through
+    // any Ref) and the hook lists keep their length; the outermost scope frees and sweeps. The
+    // frame loop holds one for the whole frame; the scene's own loops hold one each.
+    class BusyScope {
+    public:
+        explicit BusyScope(Scene& scene) : _scene(scene) { ++_scene._busy; }
+        ~BusyScope() {
+            if (--_scene._busy == 0 && _scene._sweepPending) _scene.FreeDestroyed();
+        }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        Scene& _scene;
+    };
     size_t ComponentCount() const { return _components.size(); }
 
 private:
@@ -91,6 +109,8 @@ private:
     void KillComponent(Component* c);
     void DestroyBatch(std::vector<SceneObject*>& batch);
     void SweepObjects();
+    void SweepLists();
+    void FreeDestroyed();
     template <class Fn> void Dispatch(std::vector<Component*>& list, const char* hook, Fn&& fn);
 
     static inline Scene* s_current = nullptr;
@@ -98,6 +118,9 @@ private:
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _objects; // creation order; null slots swept each frame
     size_t _deadObjects = 0;
+    std::vector<std::unique_ptr<SceneObject>> _graveyard; // destroyed at once while busy
+    int _busy = 0;
+    bool _sweepPending = false;
     std::vector<SceneObject*> _roots;
     std::vector<Component*> _components; // creation order
     std::vector<Component*> _tickers;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Errors.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ void SceneObject::ReleaseActivation() {
 void SceneObject::Propagate() {
     const bool should = _activeSelf && !_held && ParentActive() && !_destroying;
     if (should == _activeInHierarchy) return;
+    Scene::BusyScope busy(*_scene); // a hook may destroy this very object at once
     if (should)
         Activate();
     else
@@ -68,7 +70,7 @@ void SceneObject::Deactivate() {
     for (size_t i = 0; i < _components.size(); ++i) {
         Component* c = _components[i].get();
         if (c->_dead) continue;
-        if (c->_woken && c->_enabled) _scene->DisableHook(c);
+        _scene->DisableHook(c);
         _scene->_routines.StopAll(*c);
     }
     for (size_t i = 0; i < _children.size(); ++i) {
@@ -141,11 +143,18 @@ std::string SceneObject::Path() const {
 }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component, uint8_t hookMask) {
+    if (_destroying || !IsAlive())
+        throw InvalidOperationException("AddComponent<" + errors::TypeName(typeid(*component)) + "> on '" + Path() +
+                                        "', which is being destroyed: the component would never run. Check "
+                                        "IsDestroying() (or the Ref you hold) before adding to it");
     Component* c = component.get();
     c->_object = this;
     _components.push_back(std::move(component));
     _scene->Register(c, hookMask);
-    if (_activeInHierarchy) _scene->WakeAndEnable(c);
+    if (_activeInHierarchy) {
+        Scene::BusyScope busy(*_scene);
+        _scene->WakeAndEnable(c);
+    }
     return c;
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 void FrameLoop::RemoveSystem(FrameSystem* system) { std::erase(_systems, system); }
 
 void FrameLoop::Frame(float unscaledDt, double realNow) {
+    // Objects destroyed at once by any hook, routine or callback are freed when the frame is over.
+    Scene::BusyScope busy(_scene);
     _clock.BeginFrame(unscaledDt, realNow);
     // Waits begun anywhere in this frame count from this frame's readings.
     _scene.routines().SetNow(_clock.time(), _clock.realtimeSinceStartup(), _clock.frameCount());

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/scene/Ref.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/time/Clock.h"
 #include "platform/base/Errors.h"
@@ -160,6 +161,33 @@ TEST(Routine, AThrowingRoutineEndsAloneAndIsReported) {
     EXPECT_NE(err.find("routine failed"), std::string::npos);
     EXPECT_EQ(o->loops, 4);
     EXPECT_EQ(world.scene().routines().Count(), 1u);
+}
+
+// Destroys its own object at once from inside its routine, before or after a wait.
+class SelfDestroyer : public Component {
+public:
+    Routine Now() {
+        scene().DestroyImmediate(&object());
+        co_return;
+    }
+    Routine AfterAWait() {
+        co_await engine::NextFrame();
+        scene().DestroyImmediate(&object());
+        co_await engine::NextFrame(); // never resumed
+    }
+};
+
+TEST(Routine, ARoutineThatDestroysItsOwnerAtOnceEndsWithoutTouchingIt) {
+    TestWorld world;
+    engine::Ref<SelfDestroyer> outside(world.Make("Outside")->AddComponent<SelfDestroyer>());
+    outside->StartRoutine(outside->Now()); // not inside a frame: the owner is freed at once
+    EXPECT_FALSE(outside);
+    engine::Ref<SelfDestroyer> inside(world.Make("Inside")->AddComponent<SelfDestroyer>());
+    inside->StartRoutine(inside->AfterAWait());
+    world.RunFrames(2);
+    EXPECT_FALSE(inside);
+    EXPECT_EQ(world.scene().routines().Count(), 0u);
+    EXPECT_EQ(world.scene().ObjectCount(), 0u);
 }
 
 TEST(Routine, StartingOnAnInactiveComponentIsRefused) {
