@@ -4,6 +4,7 @@
 // `Singleton<>` (the non-generic base) holds the process-wide Quitting flag; `Singleton<T>` finds or
 // creates the one T on first use. An instance does not register itself when it wakes: the first
 // Instance() call finds it, so a level may place one in its data or let the first caller create it.
+// Instances queued for destruction are never handed out, cached or found.
 
 #include <mutex>
 #include <vector>
@@ -50,7 +51,10 @@ private:
 template <class T> T* Singleton<T>::Instance() {
     if (Quitting()) return nullptr;
     std::lock_guard<std::mutex> guard(Lock);
-    if (_instance) return _instance.Get();
+    // A cached instance that is going (a scene load has just destroyed its root) is not handed out
+    // for the rest of its last frame: the new scene's copy is found, or made, instead.
+    if (T* cached = _instance.Get(); cached && !cached->IsDestroying()) return cached;
+    _instance.Reset();
     engine::Scene* scene = engine::Scene::Current();
     if (!scene) return nullptr;
     std::vector<T*> found = scene->FindAllOfType<T>();

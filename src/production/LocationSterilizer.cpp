@@ -1,5 +1,6 @@
 #include "production/LocationSterilizer.h"
 
+#include "platform/anim/OneShot.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/data/Fields.h"
 #include "platform/scene/Scene.h"
@@ -50,8 +51,12 @@ void LocationSterilizer::OnEnteredLocation(::Location location) {
             break;
         }
 
-    if (!items.empty() && _effect)
-        engine::Instantiate(_effect, stack->transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
+    if (!items.empty() && _effect) {
+        // A puff per entry: it must go once it has played, or a long game piles them up.
+        if (engine::ParticleEffect* puff =
+                engine::Instantiate(_effect, stack->transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f)))
+            engine::OneShot::On(puff->object());
+    }
 
     if (container) {
         container->Add(items);

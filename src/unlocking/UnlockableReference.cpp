@@ -1,5 +1,6 @@
 #include "unlocking/UnlockableReference.h"
 
+#include "platform/anim/OneShot.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/base/Errors.h"
 #include "platform/tween/Tweens.h"
@@ -25,6 +26,7 @@ engine::SceneObject* UnlockableReference::Unlock(engine::SceneObject* parent, bo
         engine::ParticleEffect* effect = engine::Instantiate(_unlockEffect);
         effect->transform().SetPosition(t.position() + glm::vec3(0.f, kEffectHeight, 0.f));
         effect->Play();
+        engine::OneShot::On(effect->object()); // goes once it has played
     }
     Unlocked.Raise(instance, onLoad, guid);
     return &instance->object();

@@ -41,6 +41,25 @@ TEST(Singleton, CreatesOneWhenNoneExistsAndItSurvivesSceneChanges) {
     EXPECT_EQ(Service::Instance(), made);
 }
 
+class LevelService : public Singleton<LevelService> {
+public:
+    LevelService() { _persistent = false; } // belongs to one level
+};
+
+TEST(Singleton, ALookupRightAfterASceneLoadSkipsTheOldScenesDyingCopy) {
+    engine::testing::TestWorld world;
+    engine::SceneObject* oldLevel = world.Make("OldLevel");
+    auto* old = world.Make("Services", oldLevel)->AddComponent<LevelService>();
+    EXPECT_EQ(LevelService::Instance(), old);
+    world.scene().DestroyNonPersistent(); // the load: the old level's roots go at the frame's end
+    auto* fresh = world.Make("NewLevel")->AddComponent<LevelService>();
+    EXPECT_EQ(LevelService::Instance(), fresh);
+    EXPECT_EQ(world.scene().FindAllOfType<LevelService>(), std::vector<LevelService*>{fresh});
+    world.Step();
+    EXPECT_EQ(LevelService::Instance(), fresh);
+    EXPECT_NE(fresh->GetComponent<LevelService>(), nullptr); // not taken for a duplicate
+}
+
 TEST(Singleton, ReturnsNothingAndCreatesNothingWhileQuitting) {
     engine::testing::TestWorld world;
     Singleton<>::SetQuitting(true);

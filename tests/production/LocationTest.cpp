@@ -59,6 +59,27 @@ TEST_F(LocationTest, EnteringALocationEmptiesTheStackIntoItsContainerOrDestroysI
     }
 }
 
+TEST_F(LocationTest, HundredsOfEntriesWithItemsLeaveNoPuffBehind) {
+    auto effect = resources.LoadTemplate<engine::ParticleEffect>("Production/Effects/StackCleared");
+    StackPresenter* player = Stack("Player", 10, {&carried}, {1, 0, 2}, /*player=*/true);
+    auto* location = player->object().AddComponent<PlayerCurrentLocation>(Location::Shop);
+    world.Make("Sterilizer")
+        ->AddComponent<LocationSterilizer>()
+        ->Configure(static_cast<PlayerStackPresenter*>(player), location, {}, effect);
+    Frames(1);
+    const size_t base = world.scene().ObjectCount();
+    size_t peak = 0;
+    for (int i = 0; i < 300; ++i) {
+        Fill(player, {"Wood"});
+        location->EnteredLocation.Raise(i % 2 ? Location::Crematorium : Location::Shop);
+        Frames(6); // an entry every tenth of a second; a puff plays for 0.6 s
+        peak = std::max(peak, world.scene().ObjectCount());
+    }
+    EXPECT_LE(peak, base + 8);
+    Frames(60);
+    EXPECT_EQ(world.scene().ObjectCount(), base);
+}
+
 TEST_F(LocationTest, AContainerGivesOutItsKindsInListOrderTopmostFirst) {
     StackableTypes bThenA{{StackableType::Tombstone, StackableType::Coffin}};
     StackPresenter* store = Stack("Store", 3, {&carried});

@@ -76,20 +76,23 @@ TEST_F(Content, AStationBoughtGrowsInWithItsEffectAndRestoredItGrowsWithout) {
         engine::SceneObject* station = reference->Unlock(zoneObject, onLoad, "Bench");
         EXPECT_EQ(station->parent(), zoneObject);
         EXPECT_EQ(station->transform().localScale(), glm::vec3(0.f));
+
+        // The purchase's effect only, one unit above the station, turned as its template.
+        const auto effects = world->scene().FindAll<engine::ParticleEffect>();
+        ASSERT_EQ(effects.size(), onLoad ? 0u : 1u) << "onLoad " << onLoad;
+        if (!onLoad) {
+            const glm::vec3 above = station->transform().position() + glm::vec3(0.f, 1.f, 0.f);
+            EXPECT_LT(glm::distance(effects[0]->transform().position(), above), 1e-4f);
+            EXPECT_NEAR(effects[0]->transform().eulerAngles().y, 90.f, 0.01f);
+            EXPECT_EQ(effects[0]->playCount(), 1);
+        }
+
         Seconds(0.5f);
         EXPECT_GT(station->transform().localScale().x, 0.f);
         EXPECT_LT(station->transform().localScale().x, 2.f);
         Seconds(0.6f);
         EXPECT_EQ(station->transform().localScale(), glm::vec3(2.f, 1.f, 2.f)); // the template's own
-
-        // One effect in all: the purchase's, one unit above the station, turned as its template.
-        const auto effects = world->scene().FindAll<engine::ParticleEffect>();
-        ASSERT_EQ(effects.size(), 1u) << "onLoad " << onLoad;
-        if (onLoad) continue;
-        const glm::vec3 above = station->transform().position() + glm::vec3(0.f, 1.f, 0.f);
-        EXPECT_LT(glm::distance(effects[0]->transform().position(), above), 1e-4f);
-        EXPECT_NEAR(effects[0]->transform().eulerAngles().y, 90.f, 0.01f);
-        EXPECT_EQ(effects[0]->playCount(), 1);
+        EXPECT_TRUE(world->scene().FindAll<engine::ParticleEffect>().empty()); // played out and gone
     }
     ASSERT_EQ(list->Count(), 2);
     EXPECT_EQ(list->recorded[0].second, false);
@@ -132,6 +135,24 @@ TEST_F(Content, AStationBuiltWhereCharactersStandPushesThemOutTheShortestWay) {
     Seconds(1.2f); // the block grows in around nobody
     EXPECT_EQ(station->transform().localScale(), glm::vec3(2.f, 1.f, 2.f));
     EXPECT_GE(characters[0]->transform().position().x - 0.4f, 6.f); // still outside it
+}
+
+TEST_F(Content, HundredsOfPurchasesLeaveNoEffectBehind) {
+    auto* zoneObject = world->Make("Zone");
+    auto* reference = zoneObject->AddComponent<UnlockableReference>();
+    reference->Configure(stationData->LoadTemplate<engine::Component>("Workbench"),
+                         stationData->LoadTemplate<engine::ParticleEffect>("Sparkle"));
+    Frames(1);
+    size_t peak = 0;
+    for (int i = 0; i < 300; ++i) {
+        engine::Destroy(reference->Unlock(zoneObject, false, "Bench" + std::to_string(i)));
+        Frames(6); // a purchase every tenth of a second; each effect plays for one second
+        peak = std::max(peak, world->scene().FindAll<engine::ParticleEffect>().size());
+    }
+    EXPECT_LE(peak, 12u);
+    Seconds(1.1f);
+    EXPECT_TRUE(world->scene().FindAll<engine::ParticleEffect>().empty());
+    EXPECT_EQ(world->scene().ObjectCount(), 1u); // the zone alone
 }
 
 TEST_F(Content, AMapListRevealsItsAreasThreeSecondsApartOrOnThreeFramesWhenRestored) {

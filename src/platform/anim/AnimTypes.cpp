@@ -3,6 +3,7 @@
 #include "platform/anim/AnimationPlayer.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Material.h"
+#include "platform/anim/OneShot.h"
 #include "platform/anim/ParticleEffect.h"
 #include "platform/data/ComponentRegistry.h"
 
@@ -11,4 +12,5 @@ void RegisterAnimTypes(engine::ComponentRegistry& components, engine::AssetRegis
     components.Register<engine::AnimationPlayer>("AnimationPlayer");
     components.Register<engine::ParticleEffect>("ParticleEffect");
     components.Register<engine::Material>("Material");
+    components.Register<engine::OneShot>("OneShot");
 }

@@ -13,9 +13,11 @@ const std::string& Component::name() const { return _object->name(); }
 
 bool Component::isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy() && !_dead; }
 
+bool Component::IsDestroying() const { return _destroying || _dead || _object->IsDestroying(); }
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled || _dead) return;
-    if (enabled && (_destroying || _object->IsDestroying())) return;
+    if (enabled && IsDestroying()) return;
     _enabled = enabled;
     // Not yet woken: the activation that wakes it will see the flag.
     if (!_woken || !_object->activeInHierarchy()) return;

@@ -46,6 +46,8 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool started() const { return _started; }
+    // Queued for destruction (itself, its object or an ancestor) or already gone.
+    bool IsDestroying() const;
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren() const;

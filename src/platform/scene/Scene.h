@@ -48,7 +48,8 @@ public:
     // Destroy (at the end of this frame) every root not marked persistent except `keep`.
     void DestroyNonPersistent(const std::vector<SceneObject*>& keep = {});
 
-    // Every live T on objects active in the hierarchy, in creation order.
+    // Every live T on objects active in the hierarchy, in creation order; nothing that is queued
+    // for destruction (with its object or an ancestor) is listed.
     template <class T> std::vector<T*> FindAllOfType() const;
     // The same into a caller's buffer (cleared first), so a per-frame lookup allocates nothing.
     template <class T> void FindAllOfType(std::vector<T*>& out) const;
@@ -144,7 +145,7 @@ template <class T> void Scene::FindAllOfType(std::vector<T*>& out) const {
     for (Component* c : _components) {
         if (c->_dead || c->_destroying) continue;
         const SceneObject& o = *c->_object;
-        if (!o._activeInHierarchy || o._destroying) continue;
+        if (!o._activeInHierarchy || o.IsDestroying()) continue;
         if (T* t = dynamic_cast<T*>(c)) out.push_back(t);
     }
 }
@@ -157,7 +158,7 @@ template <class T> T* Scene::FindFirst() const {
     for (Component* c : _components) {
         if (c->_dead || c->_destroying) continue;
         const SceneObject& o = *c->_object;
-        if (!o._activeInHierarchy || o._destroying) continue;
+        if (!o._activeInHierarchy || o.IsDestroying()) continue;
         if (T* t = dynamic_cast<T*>(c)) return t;
     }
     return nullptr;

@@ -12,6 +12,12 @@ SceneObject::SceneObject(Scene& scene, std::string name)
 
 SceneObject::~SceneObject() = default;
 
+bool SceneObject::IsDestroying() const {
+    for (const SceneObject* o = this; o; o = o->_parent)
+        if (o->_destroying || !o->IsAlive()) return true;
+    return false;
+}
+
 bool SceneObject::ParentActive() const { return !_parent || _parent->_activeInHierarchy; }
 
 SceneObject* SceneObject::root() {
@@ -143,7 +149,7 @@ std::string SceneObject::Path() const {
 }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component, uint8_t hookMask) {
-    if (_destroying || !IsAlive())
+    if (IsDestroying())
         throw InvalidOperationException("AddComponent<" + errors::TypeName(typeid(*component)) + "> on '" + Path() +
                                         "', which is being destroyed: the component would never run. Check "
                                         "IsDestroying() (or the Ref you hold) before adding to it");

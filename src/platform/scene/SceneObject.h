@@ -51,7 +51,8 @@ public:
     SceneObject* Find(std::string_view path) const;
     // "Root/Child/Grandchild".
     std::string Path() const;
-    bool IsDestroying() const { return _destroying; }
+    // Queued for destruction, by itself or with an ancestor (or already gone): lookups skip it.
+    bool IsDestroying() const;
 
     template <class T, class... Args> T* AddComponent(Args&&... args);
     Component* AddComponent(std::unique_ptr<Component> component, uint8_t hookMask);
