@@ -214,7 +214,7 @@ void PhysicsWorld::Dispatch() {
                 // A handler may have taken either collider out of the simulation.
                 if (!live(r.a, r.registrationA) || !live(r.b, r.registrationB)) break;
                 Component* target = components[k].get();
-                if (!target->isActiveAndEnabled()) continue;
+                if (!target->hearsOverlaps() || !target->isActiveAndEnabled()) continue;
                 Component::Call(target, hook, [&] {
                     if (r.kind == OverlapKind::Begin)
                         target->OnOverlapBegin(*other);

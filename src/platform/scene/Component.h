@@ -27,8 +27,9 @@ class SceneObject;
 class Scene;
 class Transform;
 
-// Which per-frame hooks a component type overrides; the scene only calls those.
-enum HookMask : uint8_t { kHookTick = 1, kHookLateTick = 2, kHookPhysicsTick = 4 };
+// Which per-frame hooks a component type overrides; the scene only calls those, and the physics
+// world delivers overlap reports only to components that override one of the three.
+enum HookMask : uint8_t { kHookTick = 1, kHookLateTick = 2, kHookPhysicsTick = 4, kHookOverlap = 8 };
 
 class Component : public Object, public RoutineOwner {
 public:
@@ -48,6 +49,8 @@ public:
     bool started() const { return _started; }
     // Queued for destruction (itself, its object or an ancestor) or already gone.
     bool IsDestroying() const;
+    // Whether its type overrides any of the overlap hooks.
+    bool hearsOverlaps() const { return (_hooks & kHookOverlap) != 0; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren() const;
@@ -119,6 +122,11 @@ template <class T> constexpr uint8_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::OnTick), void (Component::*)(float)>) m |= kHookTick;
     if constexpr (!std::is_same_v<decltype(&T::OnLateTick), void (Component::*)(float)>) m |= kHookLateTick;
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)(float)>) m |= kHookPhysicsTick;
+    using Report = void (Component::*)(Collider&);
+    if constexpr (!std::is_same_v<decltype(&T::OnOverlapBegin), Report> ||
+                  !std::is_same_v<decltype(&T::OnOverlapStay), Report> ||
+                  !std::is_same_v<decltype(&T::OnOverlapEnd), Report>)
+        m |= kHookOverlap;
     return m;
 }
 

@@ -118,6 +118,38 @@ TEST_F(Overlaps, DisabledComponentGetsNoReportsWhileItsSiblingsDo) {
     EXPECT_TRUE(other.empty());
 }
 
+// Each hears one kind of report only; the other two are Component's empty hooks.
+class BeginOnly : public engine::Component {
+public:
+    explicit BeginOnly(std::vector<std::string>* log) : _log(log) {}
+    void OnOverlapBegin(Collider&) override { _log->push_back("Begin"); }
+    std::vector<std::string>* _log;
+};
+class StayOnly : public engine::Component {
+public:
+    explicit StayOnly(std::vector<std::string>* log) : _log(log) {}
+    void OnOverlapStay(Collider&) override { _log->push_back("Stay"); }
+    std::vector<std::string>* _log;
+};
+class EndOnly : public engine::Component {
+public:
+    explicit EndOnly(std::vector<std::string>* log) : _log(log) {}
+    void OnOverlapEnd(Collider&) override { _log->push_back("End"); }
+    std::vector<std::string>* _log;
+};
+
+TEST_F(Overlaps, ComponentsOverridingAnyOneHookHearIt) {
+    std::vector<std::string> heard;
+    BoxCollider* zone = Zone();
+    zone->object().AddComponent<BeginOnly>(&heard);
+    zone->object().AddComponent<StayOnly>(&heard);
+    zone->object().AddComponent<EndOnly>(&heard);
+    Walk(Ball("Ball", -4.f), 4.f, 40);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Begin"), 1);
+    EXPECT_GE(std::count(heard.begin(), heard.end(), "Stay"), 5);
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "End"), 1);
+}
+
 TEST_F(Overlaps, HandlerMayDisableTheOtherColliderMidDispatch) {
     BoxCollider* zone = Zone();
     zone->object().GetComponent<Recorder>()->onBegin = [](Collider& other) { other.SetEnabled(false); };
