@@ -2,11 +2,11 @@
 
 namespace app {
 
-ClipLibrary::ClipLibrary(engine::ClipSamples samples) : _clips(engine::MakeClips(samples)) { s_current = this; }
-
-ClipLibrary::~ClipLibrary() {
-    if (s_current == this) s_current = nullptr;
+ClipLibrary::ClipLibrary(engine::ClipSamples samples) : _clips(engine::MakeClips(samples)) {
+    engine::WorldContext::Current().Install<const ClipLibrary>(this);
 }
+
+ClipLibrary::~ClipLibrary() { engine::WorldContext::Uninstall<const ClipLibrary>(this); }
 
 const engine::AudioClip* ClipLibrary::Find(std::string_view name) const {
     for (const auto& clip : _clips)

@@ -10,6 +10,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/openal/SynthClips.h"
+#include "platform/base/WorldContext.h"
 
 namespace app {
 
@@ -24,11 +25,11 @@ public:
     const engine::AudioClip* Find(std::string_view name) const;
     const std::vector<std::unique_ptr<engine::AudioClip>>& clips() const { return _clips; }
 
-    // The library of the running game; null before one is made and after it is gone.
-    static const ClipLibrary* Current() { return s_current; }
+    // The library of the current game (made in its world); null before one is made and after it
+    // is gone.
+    static const ClipLibrary* Current() { return engine::WorldContext::Current().Installed<const ClipLibrary>(); }
 
 private:
-    static inline const ClipLibrary* s_current = nullptr;
     std::vector<std::unique_ptr<engine::AudioClip>> _clips;
 };
 

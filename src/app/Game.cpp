@@ -40,12 +40,13 @@ private:
 } // namespace
 
 Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(store) {
+    // The world first: it is current from here on, so the store, the data, the clips and the
+    // analytics installed below are this game's, and a previous game's singletons, buy zones and
+    // quitting flag (a developer-panel restart) stayed with that game's world.
+    _world = std::make_unique<engine::World>(settings.steppedTime ? engine::WallTime::Stepped
+                                                                  : engine::WallTime::Real);
     // Before anything reads the store: an older save file is brought up to date, a newer one refused.
     MigrateGameSave(_store);
-    // A previous Game of this process (a developer-panel restart) left the flag up while it went,
-    // and its buy zones in the process-wide table: a new game reads them from the store afresh.
-    Singleton<>::SetQuitting(false);
-    Kestrum::Model::BuyZone::ClearTable();
     engine::KeyValueStore::SetCurrent(&_store);
     engine::PhysicsLayers::LoadFile((settings.dataRoot / "levels" / "ProjectSettings.json").string());
 
@@ -58,7 +59,6 @@ Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(
         engine::AnalyticsClient::SetCurrent(_analytics.get());
     }
 
-    _world = std::make_unique<engine::World>();
     _world->clock().SetTimeScale(settings.timeScale);
     // The level's GlobalSettings asks for the same; windowed play honours it from the first frame.
     _world->clock().SetTargetFrameRate(60);
@@ -97,14 +97,15 @@ Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(
 }
 
 Game::~Game() {
-    // Singletons asked for while everything goes must not be made anew.
-    Singleton<>::SetQuitting(true);
-    _world->Shutdown();
-    _store.Flush();
+    {
+        engine::WorldContext::Scope current(_world->context());
+        // Singletons asked for while everything goes must not be made anew.
+        Singleton<>::SetQuitting(true);
+        _world->Shutdown();
+        _store.Flush();
+    }
+    // Its context goes with it, and with that every facade this game installed.
     _world.reset();
-    if (_analytics) engine::AnalyticsClient::SetCurrent(nullptr);
-    if (engine::Resources::Current() == _resources.get()) engine::Resources::SetCurrent(nullptr);
-    if (engine::KeyValueStore::Current() == &_store) engine::KeyValueStore::SetCurrent(nullptr);
 }
 
 bool Game::Boot() {

@@ -3,8 +3,9 @@
 // systems, sound, analytics and the boot.
 //
 // Made in this order, because each step needs the ones before it:
-//   1. the layer table (levels/ProjectSettings.json) and the Resources with every game type;
-//   2. the World, then its frame systems in frame order: screen size, input, interface pointer,
+//   1. the World (made current, so what follows is installed in it), the store made current, the
+//      layer table (levels/ProjectSettings.json) and the Resources with every game type;
+//   2. the world's frame systems in frame order: screen size, input, interface pointer,
 //      physics, navigation (which builds each loaded level's mesh), scene loader, sound, store flush;
 //   3. the analytics client (analytics.jsonl beside the save file; none for an in-memory save),
 //      the audio backend (OpenAL when `sound`, else the null one) and the clips (synthesised only
@@ -15,7 +16,8 @@
 // The store is the caller's: it is opened (and maybe reset) before the game exists and outlives it,
 // so that a developer-panel restart can clear it and boot a fresh Game on the same file.
 //
-// Only one Game lives at a time (the engine's subsystems are process-wide "current" instances).
+// Several games may live in one process (the autoplay, tests): each keeps its state in its own
+// world, and the newest is current; when it goes, the one before it is current again.
 
 #include <filesystem>
 #include <memory>
@@ -50,6 +52,9 @@ struct GameSettings {
     float timeScale = 1.f;
     // Empty: no analytics file (in-memory saves, tests).
     std::filesystem::path analyticsFile;
+    // Real time (RealSeconds waits) follows the stepped frames instead of the machine's clock:
+    // headless and fixed-frame runs, so N frames play the same game on any machine.
+    bool steppedTime = false;
 };
 
 class Game {

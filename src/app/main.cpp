@@ -90,6 +90,8 @@ int main(int argc, char** argv) {
     settings.dataRoot = options.dataDir.empty() ? DataRoot(argv[0]) : std::filesystem::path(options.dataDir);
     settings.sound = !options.headless;
     settings.timeScale = options.timeScale;
+    // Runs of fixed-length frames replay exactly, however fast the machine steps them.
+    settings.steppedTime = options.headless || !options.screenshot.empty() || options.bench;
     if (savePath != kInMemory) settings.analyticsFile = engine::JsonLinesAnalytics::BesideSaveFile(savePath);
 
     int status = 0;

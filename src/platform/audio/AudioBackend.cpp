@@ -2,24 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/base/WorldContext.h"
+
 namespace engine {
 
 namespace {
-AudioBackend* g_current = nullptr;
-
 NullAudioBackend& Fallback() {
     static NullAudioBackend fallback;
     return fallback;
 }
 } // namespace
 
-AudioBackend::~AudioBackend() {
-    if (g_current == this) g_current = nullptr;
+AudioBackend::~AudioBackend() { WorldContext::Uninstall(this); }
+
+AudioBackend& AudioBackend::Current() {
+    AudioBackend* installed = WorldContext::Current().InstalledOrOuter<AudioBackend>();
+    return installed ? *installed : Fallback();
 }
 
-AudioBackend& AudioBackend::Current() { return g_current ? *g_current : Fallback(); }
-
-void AudioBackend::SetCurrent(AudioBackend* backend) { g_current = backend; }
+void AudioBackend::SetCurrent(AudioBackend* backend) { WorldContext::Current().Install(backend); }
 
 VoiceId NullAudioBackend::StartVoice(const AudioClip&, const VoiceSettings&) {
     if (++_next == 0) ++_next;

@@ -33,8 +33,9 @@ public:
     virtual void UpdateVoice(VoiceId voice, const VoiceSettings& settings) = 0;
     virtual void StopVoice(VoiceId voice) = 0;
 
-    // The backend sources talk to: the one installed, else a built-in null backend. Swap it only
-    // while nothing plays (at boot): voices are not moved between backends.
+    // The backend sources talk to: the one installed in the current world or below it (a sound
+    // device is the process's), else a built-in null backend. Swap it only while nothing plays
+    // (at boot): voices are not moved between backends.
     static AudioBackend& Current();
     static void SetCurrent(AudioBackend* backend);
 };

@@ -2,22 +2,18 @@
 
 #include <vector>
 
+#include "platform/base/WorldContext.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Fields.h"
 #include "platform/data/Resources.h"
 
 namespace engine {
 
-namespace {
-AudioMixer* g_current = nullptr;
-} // namespace
+AudioMixer::~AudioMixer() { WorldContext::Uninstall(this); }
 
-AudioMixer::~AudioMixer() {
-    if (g_current == this) g_current = nullptr;
-}
-
-AudioMixer* AudioMixer::Current() { return g_current; }
-void AudioMixer::SetCurrent(AudioMixer* mixer) { g_current = mixer; }
+// Shared data: a world without a mixer of its own uses the one below it.
+AudioMixer* AudioMixer::Current() { return WorldContext::Current().InstalledOrOuter<AudioMixer>(); }
+void AudioMixer::SetCurrent(AudioMixer* mixer) { WorldContext::Current().Install(mixer); }
 
 AudioMixerGroup& AudioMixer::AddGroup(std::string name) {
     if (AudioMixerGroup* g = FindGroup(name)) return *g;

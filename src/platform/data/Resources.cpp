@@ -7,13 +7,12 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/JsonNesting.h"
+#include "platform/base/WorldContext.h"
 #include "platform/data/FieldLoader.h"
 #include "platform/scene/Scene.h"
 
 namespace engine {
 namespace {
-Resources* g_current = nullptr;
-
 // Names are paths under one folder of the data root; nothing may climb out of it.
 bool IsSafeName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
@@ -35,18 +34,17 @@ std::string SystemReason() {
 }
 } // namespace
 
-Resources::Resources(std::filesystem::path root) : _root(std::move(root)) { g_current = this; }
+Resources::Resources(std::filesystem::path root) : _root(std::move(root)) { SetCurrent(this); }
 
-Resources::~Resources() {
-    if (g_current == this) g_current = nullptr;
-}
+Resources::~Resources() { WorldContext::Uninstall(this); }
 
-Resources* Resources::Current() { return g_current; }
-void Resources::SetCurrent(Resources* resources) { g_current = resources; }
+Resources* Resources::Current() { return WorldContext::Current().InstalledOrOuter<Resources>(); }
+void Resources::SetCurrent(Resources* resources) { WorldContext::Current().Install(resources); }
 
 Resources& Resources::Get() {
-    if (!g_current) throw InvalidOperationException("No Resources: the app (or the test) sets up the data folder first");
-    return *g_current;
+    Resources* current = Current();
+    if (!current) throw InvalidOperationException("No Resources: the app (or the test) sets up the data folder first");
+    return *current;
 }
 
 std::filesystem::path Resources::FindRoot(const std::filesystem::path& exeDir, const std::filesystem::path& fallback) {

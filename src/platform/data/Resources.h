@@ -78,6 +78,8 @@ public:
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
 
+    // Made current in the current world on construction. The data folder is read-only, so a world
+    // without one of its own reads the one below it (the app's, a test's made before its world).
     static Resources* Current();
     static void SetCurrent(Resources* resources);
     // The current instance; InvalidOperationException when there is none.

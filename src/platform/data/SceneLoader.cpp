@@ -8,28 +8,25 @@
 #include "platform/scene/Scene.h"
 
 namespace engine {
-namespace {
-SceneLoader* g_current = nullptr;
-}
-
 SceneLoadOperation::SceneLoadOperation(std::string sceneName) : _sceneName(std::move(sceneName)) {}
 SceneLoadOperation::~SceneLoadOperation() = default;
 
 SceneLoader::SceneLoader(Scene& scene, Resources& resources) : _scene(scene), _resources(resources) {
-    g_current = this;
+    scene.context().Install(this);
 }
 
 SceneLoader::~SceneLoader() {
     // Whatever is half-built goes now, while the scene still exists.
     for (auto& op : _queue) op->_builder.reset();
-    if (g_current == this) g_current = nullptr;
+    WorldContext::Uninstall(this);
 }
 
-SceneLoader* SceneLoader::Current() { return g_current; }
+SceneLoader* SceneLoader::Current() { return WorldContext::Current().Installed<SceneLoader>(); }
 
 SceneLoader& SceneLoader::Get() {
-    if (!g_current) throw InvalidOperationException("No SceneLoader: the world has no scene loading set up");
-    return *g_current;
+    SceneLoader* current = Current();
+    if (!current) throw InvalidOperationException("No SceneLoader: the world has no scene loading set up");
+    return *current;
 }
 
 std::unique_ptr<SceneBuilder> SceneLoader::Begin(const std::string& sceneName) {

@@ -64,7 +64,7 @@ class SceneLoader final : public FrameSystem {
 public:
     static constexpr size_t kDefaultObjectsPerFrame = 64;
 
-    // The newest loader becomes current.
+    // The newest loader becomes current in its scene's world.
     SceneLoader(Scene& scene, Resources& resources);
     ~SceneLoader() override;
     SceneLoader(const SceneLoader&) = delete;

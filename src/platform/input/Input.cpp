@@ -29,15 +29,14 @@ template <size_t N> void Input::Buttons<N>::Commit() {
 }
 
 Input::Input() {
-    if (!s_current) s_current = this;
+    if (!Current()) WorldContext::Current().Install(this);
 }
 
-Input::~Input() {
-    if (s_current == this) s_current = nullptr;
-}
+Input::~Input() { WorldContext::Uninstall(this); }
 
 Input& Input::Install(World& world) {
-    if (s_current) return *s_current;
+    WorldContext::Scope current(world.context());
+    if (Input* installed = Current()) return *installed;
     return world.Own(std::make_unique<Input>());
 }
 

@@ -25,6 +25,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/WorldContext.h"
 #include "platform/events/Event.h"
 #include "platform/input/Keys.h"
 #include "platform/time/FrameSystem.h"
@@ -35,14 +36,14 @@ class World;
 
 class Input : public FrameSystem {
 public:
-    // Becomes Current() unless another input already is.
+    // Becomes the current world's Current() unless another input already is.
     Input();
     ~Input() override;
     Input(const Input&) = delete;
     Input& operator=(const Input&) = delete;
 
-    static Input* Current() { return s_current; }
-    // The current input, or a new one owned by `world` (app start-up, tests).
+    static Input* Current() { return WorldContext::Current().Installed<Input>(); }
+    // `world`'s input, or a new one owned by it (app start-up, tests).
     static Input& Install(World& world);
 
     // --- Feeding: the window code and tests. Takes effect at the next BeginFrame. ---
@@ -148,8 +149,6 @@ private:
     int FindFinger(int64_t finger) const;
     void DropFinger(int64_t finger);
     glm::vec2 DeadZoned(glm::vec2 raw) const;
-
-    static inline Input* s_current = nullptr;
 
     glm::vec2 _screenSize{1280.f, 720.f};
     bool _multiTouch = true;

@@ -253,7 +253,7 @@ void NavAgent::PushParams() {
 }
 
 void NavAgent::OnEnable() {
-    if (NavigationWorld* world = NavigationWorld::Current()) world->Register(*this);
+    if (NavigationWorld* world = NavigationWorld::Of(scene())) world->Register(*this);
 }
 
 void NavAgent::OnDisable() {

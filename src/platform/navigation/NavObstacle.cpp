@@ -41,7 +41,7 @@ void NavObstacle::SetHeight(float height) {
 }
 
 void NavObstacle::OnEnable() {
-    if (NavigationWorld* world = NavigationWorld::Current()) world->Register(*this);
+    if (NavigationWorld* world = NavigationWorld::Of(scene())) world->Register(*this);
 }
 
 void NavObstacle::OnDisable() {

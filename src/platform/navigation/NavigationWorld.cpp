@@ -63,13 +63,15 @@ dtCrowdAgentParams NavigationWorld::ParamsFor(const NavAgent& a, const NavBuildS
 }
 
 NavigationWorld::NavigationWorld(Scene& scene) : _scene(scene), _impl(std::make_unique<Impl>()) {
-    SetCurrent(this);
+    scene.context().Install(this);
     _loadedToken = scene.Loaded.Subscribe([this](Scene& s) { SceneLoaded(s); });
     for (NavAgent* a : scene.FindAllOfType<NavAgent>())
         if (a->enabled()) Register(*a);
     for (NavObstacle* o : scene.FindAllOfType<NavObstacle>())
         if (o->enabled()) Register(*o);
 }
+
+NavigationWorld* NavigationWorld::Of(const Scene& scene) { return scene.context().Installed<NavigationWorld>(); }
 
 NavigationWorld::~NavigationWorld() {
     _scene.Loaded.Unsubscribe(_loadedToken);
@@ -79,7 +81,7 @@ NavigationWorld::~NavigationWorld() {
     while (!w.obstacles.empty())
         Unregister(*w.obstacles.back());
     w.Release();
-    if (s_current == this) s_current = nullptr;
+    WorldContext::Uninstall(this);
 }
 
 bool NavigationWorld::built() const {

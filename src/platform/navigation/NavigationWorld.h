@@ -31,6 +31,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/WorldContext.h"
 #include "platform/events/Event.h"
 #include "platform/navigation/NavBuildSettings.h"
 #include "platform/navigation/NavPathStatus.h"
@@ -58,14 +59,18 @@ struct NavStepStats {
 
 class NavigationWorld : public FrameSystem {
 public:
-    // Becomes the current world and adopts every agent and obstacle already enabled in `scene`.
+    // Becomes the navigation of `scene`'s world and adopts every agent and obstacle already enabled
+    // in it.
     explicit NavigationWorld(Scene& scene);
     ~NavigationWorld() override;
     NavigationWorld(const NavigationWorld&) = delete;
     NavigationWorld& operator=(const NavigationWorld&) = delete;
 
-    static NavigationWorld* Current() { return s_current; }
-    static void SetCurrent(NavigationWorld* world) { s_current = world; }
+    // The current world's navigation.
+    static NavigationWorld* Current() { return WorldContext::Current().Installed<NavigationWorld>(); }
+    static void SetCurrent(NavigationWorld* world) { WorldContext::Current().Install(world); }
+    // The navigation agents and obstacles of `scene` register with when they are enabled.
+    static NavigationWorld* Of(const Scene& scene);
 
     // Builds from the scene's NavSurface and NavStatic colliders. Replaces any earlier mesh; agents
     // and obstacles carry over and agents plan again to their destinations. Throws
@@ -138,7 +143,6 @@ private:
     void Follow(NavAgent& a, float dt);
     static dtCrowdAgentParams ParamsFor(const NavAgent& a, const NavBuildSettings& settings);
 
-    static inline NavigationWorld* s_current = nullptr;
 
     Scene& _scene;
     std::unique_ptr<Impl> _impl;

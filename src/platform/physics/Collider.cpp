@@ -4,14 +4,20 @@
 
 #include "platform/physics/BulletProxies.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/Scene.h"
 
 namespace engine {
 namespace {
-// Main thread only, like every component; ids are never reused, so a pair key outlives no collider.
-uint32_t g_nextColliderId = 1;
+// Per world: ids are never reused within it, so a pair key outlives no collider, and colliders of
+// two worlds never meet.
+struct ColliderIds {
+    uint32_t next = 1;
+};
 } // namespace
 
-Collider::Collider() : _id(g_nextColliderId++) {}
+Collider::Collider() = default;
+
+uint32_t Collider::NextId() const { return scene().context().Get<ColliderIds>().next++; }
 
 Collider::~Collider() {
     // A scene torn down without hooks (end of the run) still must not leave the world a dangling
@@ -31,7 +37,8 @@ void Collider::SetCenter(const glm::vec3& center) {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+    id(); // numbered in the order colliders first come alive, as level data lists them
+    if (PhysicsWorld* world = PhysicsWorld::Of(scene())) world->Register(*this);
 }
 
 void Collider::OnDisable() {

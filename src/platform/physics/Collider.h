@@ -3,7 +3,7 @@
 // report overlaps (see PhysicsWorld for the report rules).
 //
 // A collider takes part in physics while it is enabled and its object is active: it registers with
-// PhysicsWorld::Current() in OnEnable and leaves in OnDisable, so disabling, deactivating or
+// its scene's PhysicsWorld in OnEnable and leaves in OnDisable, so disabling, deactivating or
 // destroying it ends its contacts silently. Its layer is its object's layer. Its size is given in
 // the object's local frame and follows the object's lossy scale.
 //
@@ -53,8 +53,13 @@ public:
     RigidBody* attachedRigidbody() const { return _body; }
     // Whether it currently takes part in physics (enabled, active, and a world to register with).
     bool registered() const { return _world != nullptr; }
-    // Stable for the collider's life and never reused: orders reports deterministically.
-    uint32_t id() const { return _id; }
+    // Stable for the collider's life and never reused within its world: orders reports
+    // deterministically. Numbered per world on first use, so a second game in the process numbers
+    // (and so orders) its colliders as the first one did.
+    uint32_t id() const {
+        if (_id == 0) _id = NextId();
+        return _id;
+    }
 
     virtual ColliderShape shape() const = 0;
 
@@ -75,7 +80,9 @@ private:
 
     glm::vec3 _center{0.f};
     bool _isTrigger = false;
-    uint32_t _id;
+    uint32_t NextId() const;
+
+    mutable uint32_t _id = 0;
     uint32_t _shapeRevision = 1;
     // Bookkeeping owned by the physics world.
     PhysicsWorld* _world = nullptr;

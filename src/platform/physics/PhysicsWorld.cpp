@@ -42,7 +42,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _impl(std::make_unique<Impl>()) {
     w.world.setForceUpdateAllAabbs(false);
     w.world.getPairCache()->setOverlapFilterCallback(&w.filter);
     w.layersRevision = PhysicsLayers::Revision();
-    SetCurrent(this);
+    scene.context().Install(this);
     // Bodies first, so solid colliders join them instead of becoming static for a moment.
     for (RigidBody* b : scene.FindAllOfType<RigidBody>())
         if (b->enabled()) Register(*b);
@@ -50,13 +50,15 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : _impl(std::make_unique<Impl>()) {
         if (c->enabled()) Register(*c);
 }
 
+PhysicsWorld* PhysicsWorld::Of(const Scene& scene) { return scene.context().Installed<PhysicsWorld>(); }
+
 PhysicsWorld::~PhysicsWorld() {
     Impl& w = *_impl;
     while (!w.colliders.empty())
         Unregister(*w.colliders.back());
     while (!w.bodies.empty())
         Unregister(*w.bodies.back());
-    if (s_current == this) s_current = nullptr;
+    WorldContext::Uninstall(this);
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {

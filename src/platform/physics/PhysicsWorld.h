@@ -26,6 +26,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/WorldContext.h"
 #include "platform/time/FrameSystem.h"
 
 namespace engine {
@@ -59,15 +60,17 @@ struct SolidContact {
 
 class PhysicsWorld : public FrameSystem {
 public:
-    // Becomes the current world and adopts every collider and body already enabled in `scene`.
+    // Becomes the physics of `scene`'s world and adopts every collider and body already enabled in it.
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The world colliders and bodies register with when they are enabled.
-    static PhysicsWorld* Current() { return s_current; }
-    static void SetCurrent(PhysicsWorld* world) { s_current = world; }
+    // The current world's physics.
+    static PhysicsWorld* Current() { return WorldContext::Current().Installed<PhysicsWorld>(); }
+    static void SetCurrent(PhysicsWorld* world) { WorldContext::Current().Install(world); }
+    // The physics colliders and bodies of `scene` register with when they are enabled.
+    static PhysicsWorld* Of(const Scene& scene);
 
     void FixedStep(float dt) override;
 
@@ -119,7 +122,6 @@ private:
     void CollectOverlaps();
     void Dispatch();
 
-    static inline PhysicsWorld* s_current = nullptr;
 
     std::unique_ptr<Impl> _impl;
     glm::vec3 _gravity{0.f, -9.81f, 0.f};

@@ -96,7 +96,7 @@ void RigidBody::ApplySettings() {
 }
 
 void RigidBody::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Register(*this);
+    if (PhysicsWorld* world = PhysicsWorld::Of(scene())) world->Register(*this);
 }
 
 void RigidBody::OnDisable() {

@@ -13,10 +13,8 @@ std::string WrongScene(const char* call, const std::string& what) {
 }
 } // namespace
 
-Scene::Scene() = default;
-
 Scene::~Scene() {
-    if (s_current == this) s_current = nullptr;
+    WorldContext::Uninstall(this);
     // Tear down without hooks: the run is over. The scheduler is the last member, so routine frames
     // (which may hold Refs) go before the objects.
     for (auto& o : _objects)

@@ -1,7 +1,8 @@
 #pragma once
 // The set of live scene objects and the per-frame dispatch of component hooks.
 //
-// One scene is current at a time (Scene::Current()); the frame loop drives its phases. "Loading a
+// The scene belongs to a world's context (the current one when it was made); Scene::Current() is
+// the current context's scene. The frame loop drives its phases. "Loading a
 // scene" replaces every root object not marked persistent. Update order among components is
 // creation order. Destruction is deferred to the end of the frame.
 //
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/WorldContext.h"
 #include "platform/events/Event.h"
 #include "platform/routines/RoutineScheduler.h"
 #include "platform/scene/Component.h"
@@ -22,14 +24,19 @@ namespace engine {
 
 class Scene {
 public:
-    Scene();
+    Scene() : Scene(WorldContext::Current()) {}
+    explicit Scene(WorldContext& context) : _context(context) {}
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    // The scene game code talks to (set by the world that owns it).
-    static Scene* Current() { return s_current; }
-    static void SetCurrent(Scene* scene) { s_current = scene; }
+    // The scene game code talks to: the current world's (installed by the world that owns it).
+    static Scene* Current() { return WorldContext::Current().Installed<Scene>(); }
+    static void SetCurrent(Scene* scene) { WorldContext::Current().Install(scene); }
+
+    // The world state this scene's objects register with (cameras, canvases, physics...). It
+    // outlives the scene.
+    WorldContext& context() const { return _context; }
 
     // A new, active root (or child of `parent`) with no components.
     SceneObject* CreateObject(std::string name = "New Game Object", SceneObject* parent = nullptr);
@@ -114,8 +121,7 @@ private:
     void FreeDestroyed();
     template <class Fn> void Dispatch(std::vector<Component*>& list, const char* hook, Fn&& fn);
 
-    static inline Scene* s_current = nullptr;
-
+    WorldContext& _context;
     std::string _name;
     std::vector<std::unique_ptr<SceneObject>> _objects; // creation order; null slots swept each frame
     size_t _deadObjects = 0;
@@ -151,7 +157,8 @@ template <class T> void Scene::FindAllOfType(std::vector<T*>& out) const {
 }
 
 template <class T> std::vector<T*> Scene::FindAll() {
-    return s_current ? s_current->FindAllOfType<T>() : std::vector<T*>{};
+    const Scene* current = Current();
+    return current ? current->FindAllOfType<T>() : std::vector<T*>{};
 }
 
 template <class T> T* Scene::FindFirst() const {

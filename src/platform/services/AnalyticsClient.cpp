@@ -1,10 +1,10 @@
 #include "platform/services/AnalyticsClient.h"
 
+#include "platform/base/WorldContext.h"
+
 namespace engine {
 
 namespace {
-
-AnalyticsClient* g_current = nullptr;
 
 class DroppingAnalytics final : public AnalyticsClient {
 public:
@@ -41,15 +41,14 @@ nlohmann::json ToJson(const ProfileUpdate& update) {
     return out;
 }
 
-AnalyticsClient::~AnalyticsClient() {
-    if (g_current == this) g_current = nullptr;
-}
+AnalyticsClient::~AnalyticsClient() { WorldContext::Uninstall(this); }
 
 AnalyticsClient& AnalyticsClient::Current() {
     static DroppingAnalytics dropping;
-    return g_current ? *g_current : dropping;
+    AnalyticsClient* installed = WorldContext::Current().Installed<AnalyticsClient>();
+    return installed ? *installed : dropping;
 }
 
-void AnalyticsClient::SetCurrent(AnalyticsClient* client) { g_current = client; }
+void AnalyticsClient::SetCurrent(AnalyticsClient* client) { WorldContext::Current().Install(client); }
 
 } // namespace engine

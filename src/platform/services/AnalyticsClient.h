@@ -89,7 +89,8 @@ public:
     virtual void SetUserId(std::string_view id) = 0;
     virtual void ReportProfile(const ProfileUpdate& update) = 0;
 
-    // The installed client, else one that drops everything (nothing installed: nothing reported).
+    // The current world's client, else one that drops everything (nothing installed: nothing
+    // reported). A world never reports into another world's file.
     static AnalyticsClient& Current();
     static void SetCurrent(AnalyticsClient* client);
 };

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/base/WorldContext.h"
+
 namespace engine {
 
 namespace {
-
-const Calendar* g_current = nullptr;
 
 // Days from 1970-01-01 to y-m-d in the proleptic Gregorian calendar (H. Hinnant's algorithm).
 int64_t DaysFromCivil(int64_t y, int m, int d) {
@@ -94,16 +94,15 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return t;
 }
 
-Calendar::~Calendar() {
-    if (g_current == this) g_current = nullptr;
-}
+Calendar::~Calendar() { WorldContext::Uninstall<const Calendar>(this); }
 
 const Calendar& Calendar::Current() {
     static const SystemCalendar system;
-    return g_current ? *g_current : system;
+    const Calendar* installed = WorldContext::Current().InstalledOrOuter<const Calendar>();
+    return installed ? *installed : system;
 }
 
-void Calendar::SetCurrent(const Calendar* calendar) { g_current = calendar; }
+void Calendar::SetCurrent(const Calendar* calendar) { WorldContext::Current().Install(calendar); }
 
 DateTime SystemCalendar::Now() const {
     const std::time_t now = std::time(nullptr);

@@ -45,7 +45,7 @@ public:
     virtual DateTime Now() const = 0;
     DateTime Today() const { return Now().Date(); }
 
-    // The installed calendar, else the system's.
+    // The calendar installed in the current world or below it, else the system's.
     static const Calendar& Current();
     static void SetCurrent(const Calendar* calendar);
 };

@@ -1,20 +1,17 @@
 #include "platform/services/Haptics.h"
 
+#include "platform/base/WorldContext.h"
+
 namespace engine {
 
-namespace {
-Haptics* g_current = nullptr;
-} // namespace
-
-Haptics::~Haptics() {
-    if (g_current == this) g_current = nullptr;
-}
+Haptics::~Haptics() { WorldContext::Uninstall(this); }
 
 Haptics& Haptics::Current() {
     static NullHaptics fallback;
-    return g_current ? *g_current : fallback;
+    Haptics* installed = WorldContext::Current().InstalledOrOuter<Haptics>();
+    return installed ? *installed : fallback;
 }
 
-void Haptics::SetCurrent(Haptics* haptics) { g_current = haptics; }
+void Haptics::SetCurrent(Haptics* haptics) { WorldContext::Current().Install(haptics); }
 
 } // namespace engine

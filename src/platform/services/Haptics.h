@@ -13,7 +13,8 @@ public:
 
     virtual void LightSelection() = 0;
 
-    // The installed service, else a NullHaptics.
+    // The service installed in the current world or below it (the window's, shared by every
+    // world), else a NullHaptics.
     static Haptics& Current();
     static void SetCurrent(Haptics* haptics);
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 #include <glm/gtc/constants.hpp>
+
+#include "platform/base/WorldContext.h"
 
 namespace engine {
 
@@ -107,10 +110,26 @@ glm::quat Random::Rotation() {
     return glm::normalize(glm::quat(s2 * std::cos(b), s1 * std::sin(a), s1 * std::cos(a), s2 * std::sin(b)));
 }
 
-Random& Random::Shared() {
-    static Random shared(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^
-                         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return shared;
+namespace {
+struct SharedRandom {
+    std::optional<Random> random;
+};
+
+Random& SharedIn(WorldContext& context) {
+    std::optional<Random>& shared = context.Get<SharedRandom>().random;
+    if (!shared) {
+        if (WorldContext* outer = context.Outer()) {
+            shared = SharedIn(*outer);
+        } else {
+            using namespace std::chrono;
+            shared.emplace(static_cast<uint64_t>(system_clock::now().time_since_epoch().count()) ^
+                           static_cast<uint64_t>(steady_clock::now().time_since_epoch().count()));
+        }
+    }
+    return *shared;
 }
+} // namespace
+
+Random& Random::Shared() { return SharedIn(WorldContext::Current()); }
 
 } // namespace engine

@@ -32,8 +32,9 @@ public:
     // Uniformly distributed over all rotations; unit length.
     glm::quat Rotation();
 
-    // The process-wide generator game code draws from. Seeded from the clock at first use; the app
-    // reseeds it for `--seed`, the test worlds for repeatable runs.
+    // The current world's generator, which game code draws from. Outside any world it is seeded
+    // from the clock at first use (the app reseeds it for `--seed`); a world's starts as a copy of
+    // the one below it, so a game made after `--seed` replays exactly, and test worlds seed their own.
     static Random& Shared();
 
 private:

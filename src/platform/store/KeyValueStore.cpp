@@ -2,15 +2,13 @@
 
 #include <iostream>
 
-namespace engine {
+#include "platform/base/WorldContext.h"
 
-namespace {
-KeyValueStore* g_current = nullptr;
-} // namespace
+namespace engine {
 
 KeyValueStore::~KeyValueStore() {
     // A store that goes away while installed must not leave game code holding a dangling pointer.
-    if (g_current == this) g_current = nullptr;
+    WorldContext::Uninstall(this);
 }
 
 int32_t KeyValueStore::GetInt(std::string_view key, int32_t fallback) const {
@@ -44,12 +42,8 @@ void KeyValueStore::ReportUnreadable(std::string_view key, std::string_view prob
     std::cerr << "store: value under \"" << key << "\" " << problem << "; using the default\n";
 }
 
-KeyValueStore* KeyValueStore::Current() {
-    return g_current;
-}
+KeyValueStore* KeyValueStore::Current() { return WorldContext::Current().Installed<KeyValueStore>(); }
 
-void KeyValueStore::SetCurrent(KeyValueStore* store) {
-    g_current = store;
-}
+void KeyValueStore::SetCurrent(KeyValueStore* store) { WorldContext::Current().Install(store); }
 
 } // namespace engine

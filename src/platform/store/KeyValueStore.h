@@ -77,7 +77,8 @@ public:
     // (JsonRecord.h) report through here so that a key is reported once whatever went wrong with it.
     void ReportUnreadable(std::string_view key, std::string_view problem) const;
 
-    // The store game code reaches for; null until the app (or a test world) installs one.
+    // The store game code reaches for: the current world's, null until the app (or a test world)
+    // installs one. A world never writes to another world's store.
     static KeyValueStore* Current();
     static void SetCurrent(KeyValueStore* store);
 

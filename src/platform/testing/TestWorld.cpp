@@ -21,7 +21,9 @@ public:
 };
 } // namespace
 
-TestWorld::TestWorld(uint64_t seed) : _store(std::make_unique<MemoryStore>()), _wasStrict(errors::Strict()) {
+TestWorld::TestWorld(uint64_t seed)
+    : World(WallTime::Stepped), _store(std::make_unique<MemoryStore>()), _wasStrict(errors::Strict()) {
+    // This world is current: the store and the seed are its own.
     KeyValueStore::SetCurrent(_store.get());
     Random::Shared().Seed(seed);
     errors::SetStrict(true);
@@ -33,7 +35,6 @@ TestWorld::~TestWorld() {
     Shutdown();
     errors::TakePendingFailures();
     errors::SetStrict(_wasStrict);
-    if (KeyValueStore::Current() == _store.get()) KeyValueStore::SetCurrent(nullptr);
 }
 
 PhysicsWorld& TestWorld::physics() {

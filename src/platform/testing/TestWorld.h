@@ -1,6 +1,7 @@
 #pragma once
 // A headless world for tests: the scene, the frame loop, a MemoryStore made current, a seeded
-// shared Random, and engine strict mode (a throwing hook fails the test at the end of its frame).
+// shared Random, stepped wall time (RealSeconds waits count the frames' time, not the machine's),
+// and engine strict mode (a throwing hook fails the test at the end of its frame).
 // Unit tests build small fixtures in code with it; integration tests load real level data into it.
 
 #include <functional>

@@ -4,12 +4,16 @@
 
 #include <cstdint>
 
+#include "platform/base/WorldContext.h"
+
 namespace engine {
 
 class Clock {
 public:
-    static Clock* Current() { return s_current; }
-    static void SetCurrent(Clock* clock) { s_current = clock; }
+    // The current world's clock.
+    static Clock* Current() { return WorldContext::Current().Installed<Clock>(); }
+    static void SetCurrent(Clock* clock) { WorldContext::Current().Install(clock); }
+    ~Clock() { WorldContext::Uninstall(this); }
 
     // Start a frame of `unscaledDt` wall seconds; `realNow` is wall time since start.
     void BeginFrame(float unscaledDt, double realNow);
@@ -45,7 +49,6 @@ public:
     }
 
 private:
-    static inline Clock* s_current = nullptr;
     double _time = 0;
     float _deltaTime = 0;
     double _unscaledTime = 0;
@@ -63,19 +66,19 @@ private:
 
 // Read-only view of the current clock, for game code.
 namespace Time {
-inline float deltaTime() { return Clock::Current() ? Clock::Current()->deltaTime() : 0.f; }
-inline double time() { return Clock::Current() ? Clock::Current()->time() : 0.0; }
-inline float unscaledDeltaTime() { return Clock::Current() ? Clock::Current()->unscaledDeltaTime() : 0.f; }
-inline double unscaledTime() { return Clock::Current() ? Clock::Current()->unscaledTime() : 0.0; }
-inline double realtimeSinceStartup() { return Clock::Current() ? Clock::Current()->realtimeSinceStartup() : 0.0; }
-inline float fixedDeltaTime() { return Clock::Current() ? Clock::Current()->fixedDeltaTime() : 0.02f; }
-inline uint64_t frameCount() { return Clock::Current() ? Clock::Current()->frameCount() : 0; }
-inline float timeScale() { return Clock::Current() ? Clock::Current()->timeScale() : 1.f; }
+inline float deltaTime() { const Clock* c = Clock::Current(); return c ? c->deltaTime() : 0.f; }
+inline double time() { const Clock* c = Clock::Current(); return c ? c->time() : 0.0; }
+inline float unscaledDeltaTime() { const Clock* c = Clock::Current(); return c ? c->unscaledDeltaTime() : 0.f; }
+inline double unscaledTime() { const Clock* c = Clock::Current(); return c ? c->unscaledTime() : 0.0; }
+inline double realtimeSinceStartup() { const Clock* c = Clock::Current(); return c ? c->realtimeSinceStartup() : 0.0; }
+inline float fixedDeltaTime() { const Clock* c = Clock::Current(); return c ? c->fixedDeltaTime() : 0.02f; }
+inline uint64_t frameCount() { const Clock* c = Clock::Current(); return c ? c->frameCount() : 0; }
+inline float timeScale() { const Clock* c = Clock::Current(); return c ? c->timeScale() : 1.f; }
 inline void SetTimeScale(float s) {
-    if (Clock::Current()) Clock::Current()->SetTimeScale(s);
+    if (Clock* c = Clock::Current()) c->SetTimeScale(s);
 }
 inline void SetTargetFrameRate(int fps) {
-    if (Clock::Current()) Clock::Current()->SetTargetFrameRate(fps);
+    if (Clock* c = Clock::Current()) c->SetTargetFrameRate(fps);
 }
 } // namespace Time
 

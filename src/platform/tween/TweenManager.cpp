@@ -40,7 +40,7 @@ std::vector<const TweenManager*>& LiveManagers() {
 
 TweenManager::TweenManager() {
     LiveManagers().push_back(this);
-    s_current = this;
+    SetCurrent(this);
 }
 
 TweenManager::~TweenManager() {
@@ -50,7 +50,7 @@ TweenManager::~TweenManager() {
         tw.life = nullptr;
     }
     std::erase(LiveManagers(), this);
-    if (s_current == this) s_current = nullptr;
+    WorldContext::Uninstall(this);
 }
 
 bool TweenManager::IsLive(const TweenManager* manager) {

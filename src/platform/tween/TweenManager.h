@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/WorldContext.h"
 #include "platform/time/FrameSystem.h"
 #include "platform/tween/TweenHandle.h"
 
@@ -36,15 +37,15 @@ struct TweenData;
 
 class TweenManager : public FrameSystem {
 public:
-    // The newest manager becomes current; see Tweens for the factories that use it.
+    // The newest manager becomes the current world's; see Tweens for the factories that use it.
     TweenManager();
     // Tweens still running end silently: by now their targets are usually gone too.
     ~TweenManager() override;
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    static TweenManager* Current() { return s_current; }
-    static void SetCurrent(TweenManager* manager) { s_current = manager; }
+    static TweenManager* Current() { return WorldContext::Current().Installed<TweenManager>(); }
+    static void SetCurrent(TweenManager* manager) { WorldContext::Current().Install(manager); }
 
     // Game-time tweens advance by `dt`, SetUpdate(true) ones by `unscaledDt`.
     void AfterRoutines(float dt, float unscaledDt) override { Update(dt, unscaledDt); }
@@ -83,8 +84,6 @@ private:
     void Fail(uint32_t index, const char* hook);
     std::string Describe(uint32_t index, const char* hook) const;
     void Sweep();
-
-    static inline TweenManager* s_current = nullptr;
 
     static constexpr uint32_t kChunk = 128;
     std::vector<std::unique_ptr<detail::TweenData[]>> _chunks;

@@ -85,12 +85,10 @@ int IndexOf(const std::vector<Canvas*>& order, const Canvas* canvas) {
 } // namespace
 
 Pointer::Pointer() {
-    if (!s_current) s_current = this;
+    if (!Current()) SetCurrent(this);
 }
 
-Pointer::~Pointer() {
-    if (s_current == this) s_current = nullptr;
-}
+Pointer::~Pointer() { WorldContext::Uninstall(this); }
 
 Graphic* Pointer::Raycast(glm::vec2 screen, RaycastFilter filter) const {
     // Every listed graphic is tested once; only the few under the point are placed in the order

@@ -28,6 +28,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/WorldContext.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/FrameSystem.h"
 
@@ -44,14 +45,14 @@ struct RaycastFilter {
 
 class Pointer : public FrameSystem {
 public:
-    // The first pointer made becomes current.
+    // The first pointer made in a world becomes its current one.
     Pointer();
     ~Pointer() override;
     Pointer(const Pointer&) = delete;
     Pointer& operator=(const Pointer&) = delete;
 
-    static Pointer* Current() { return s_current; }
-    static void SetCurrent(Pointer* pointer) { s_current = pointer; }
+    static Pointer* Current() { return WorldContext::Current().Installed<Pointer>(); }
+    static void SetCurrent(Pointer* pointer) { WorldContext::Current().Install(pointer); }
 
     // Topmost hit graphic; nullptr over empty screen.
     Graphic* Raycast(glm::vec2 screen, RaycastFilter filter = {}) const;
@@ -81,8 +82,6 @@ public:
 private:
     void SetHovered(Button* button);
     void RefreshPressedLook();
-
-    static inline Pointer* s_current = nullptr;
 
     mutable std::vector<Canvas*> _order; // reused by every cast
     mutable int64_t _casts = 0;

@@ -1,5 +1,6 @@
 #include "platform/world/World.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace engine {
@@ -10,20 +11,19 @@ double WallSeconds() {
 }
 } // namespace
 
-World::World() : _loop(_scene, _clock), _startWall(WallSeconds()) {
-    Scene::SetCurrent(&_scene);
-    Clock::SetCurrent(&_clock);
+World::World(WallTime wallTime)
+    : _scene(_context), _loop(_scene, _clock), _wallTime(wallTime), _startWall(WallSeconds()) {
+    _context.Enter();
+    _context.Install(&_scene);
+    _context.Install(&_clock);
     _tweens = &Own(std::make_unique<TweenManager>());
-    TweenManager::SetCurrent(_tweens);
+    _context.Install(_tweens);
 }
 
-World::~World() {
-    Shutdown();
-    if (Scene::Current() == &_scene) Scene::SetCurrent(nullptr);
-    if (Clock::Current() == &_clock) Clock::SetCurrent(nullptr);
-}
+World::~World() { Shutdown(); }
 
 void World::Shutdown() {
+    WorldContext::Scope current(_context);
     // Objects go first (their hooks may still reach the subsystems), then the subsystems.
     for (SceneObject* root : _scene.roots()) _scene.Destroy(root);
     _scene.EndOfFrame();
@@ -33,8 +33,17 @@ void World::Shutdown() {
     }
 }
 
-double World::RealNow() const { return WallSeconds() - _startWall; }
+double World::RealNow() const {
+    return _wallTime == WallTime::Stepped ? _clock.unscaledTime() : WallSeconds() - _startWall;
+}
 
-void World::Step(float unscaledDt) { _loop.Frame(unscaledDt, RealNow()); }
+void World::Step(float unscaledDt) {
+    WorldContext::Scope current(_context);
+    // Stepped wall time is the unscaled time at the end of this frame, as a real clock read at the
+    // frame's start would show after a frame of that length.
+    const double realNow =
+        _wallTime == WallTime::Stepped ? _clock.unscaledTime() + std::max(unscaledDt, 0.f) : RealNow();
+    _loop.Frame(unscaledDt, realNow);
+}
 
 } // namespace engine

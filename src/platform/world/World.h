@@ -1,12 +1,17 @@
 #pragma once
-// Everything one running game (or one test) needs from the engine, wired together and made current:
-// the scene, the clock and the frame loop, plus the subsystems that plug into the frame.
-// Only one World is current at a time; game code reaches it through the static facades
-// (Scene::Current(), Time::, Tweens::, KeyValueStore::Current()).
+// Everything one running game (or one test) needs from the engine, wired together: the world's
+// context (its registries and the pointers behind the static facades), the scene, the clock and
+// the frame loop, plus the subsystems that plug into the frame.
+//
+// Several worlds may live in one process. A world is current from when it is made until it goes
+// (the newest one wins), and while it runs a frame or shuts down; game code reaches it through the
+// static facades (Scene::Current(), Time::, Camera::Main(), KeyValueStore::Current()...). When
+// the newest world goes, the one before it is current again, its facades as it left them.
 
 #include <memory>
 #include <vector>
 
+#include "platform/base/WorldContext.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Clock.h"
 #include "platform/time/FrameLoop.h"
@@ -14,19 +19,27 @@
 
 namespace engine {
 
+// Where the clock's real time (RealSeconds waits, Time::realtimeSinceStartup) comes from.
+enum class WallTime {
+    Real,    // the machine's clock: windowed play
+    Stepped, // the unscaled time of the frames stepped so far: headless runs and tests, so that
+             // N frames play the same game on any machine, however fast it steps them
+};
+
 class World {
 public:
-    World();
+    explicit World(WallTime wallTime = WallTime::Real);
     virtual ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    WorldContext& context() { return _context; }
     Scene& scene() { return _scene; }
     Clock& clock() { return _clock; }
     FrameLoop& loop() { return _loop; }
     TweenManager& tweens() { return *_tweens; }
 
-    // Run one frame of `unscaledDt` seconds (wall time follows the real clock).
+    // Run one frame of `unscaledDt` seconds, with this world current.
     void Step(float unscaledDt);
 
     // Adds a subsystem the world owns; it is removed and destroyed with the world, last added first.
@@ -38,20 +51,24 @@ public:
     }
     void AddSystem(FrameSystem* system) { _loop.AddSystem(system); }
 
-    // Destroys every object (their OnDisable/OnDestroy run) and then the owned subsystems.
-    // Idempotent; the destructor calls it. Derived worlds call it first when they own services
-    // (such as the store) that objects may still use while they go.
+    // Destroys every object (their OnDisable/OnDestroy run, with this world current) and then the
+    // owned subsystems. Idempotent; the destructor calls it. Derived worlds call it first when they
+    // own services (such as the store) that objects may still use while they go.
     void Shutdown();
 
-    // Wall-clock seconds since the world was made.
+    WallTime wallTime() const { return _wallTime; }
+    // Seconds since the world was made: wall-clock seconds, or the stepped unscaled time.
     double RealNow() const;
 
 private:
+    // First: everything below registers with it, so it goes last.
+    WorldContext _context;
     Scene _scene;
     Clock _clock;
     FrameLoop _loop;
     TweenManager* _tweens = nullptr; // owned, made current
     std::vector<std::unique_ptr<FrameSystem>> _owned;
+    WallTime _wallTime;
     double _startWall;
 };
 
