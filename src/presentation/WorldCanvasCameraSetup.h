@@ -1,7 +1,7 @@
 #pragma once
 // Gives a world-space canvas the main camera, so its labels face and project through it. The
-// camera is looked up once for all canvases (there is one main camera per level); a camera that
-// has since been destroyed is looked up again.
+// camera is looked up once for all canvases of a world (there is one main camera per level); a
+// camera that has since been destroyed is looked up again.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -21,6 +21,5 @@ public:
     void SetCanvas(engine::ui::Canvas* canvas);
 
 private:
-    static inline engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::ui::Canvas> _canvas;
 };

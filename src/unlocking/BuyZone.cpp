@@ -1,12 +1,18 @@
 #include "unlocking/BuyZone.h"
 
 #include "platform/base/Errors.h"
+#include "platform/base/WorldContext.h"
 
 namespace Kestrum::Model {
 
+namespace {
+struct BuyZoneTable {
+    std::unordered_map<std::string, std::shared_ptr<BuyZone>> zones;
+};
+} // namespace
+
 std::unordered_map<std::string, std::shared_ptr<BuyZone>>& BuyZone::Table() {
-    static std::unordered_map<std::string, std::shared_ptr<BuyZone>> buyZones;
-    return buyZones;
+    return engine::WorldContext::Current().Get<BuyZoneTable>().zones;
 }
 
 std::shared_ptr<BuyZone> BuyZone::GetZone(int32_t totalCost, const std::string& guid) {

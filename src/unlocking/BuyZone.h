@@ -2,10 +2,11 @@
 // The persisted state of one buy zone: what it costs and what is still owed, saved as
 // {"_dynamicCost": {...}} under the zone's GUID.
 //
-// One state per GUID for the whole process, in a table shared by every presenter and kept across
+// One state per GUID for the whole game, in a table shared by every presenter and kept across
 // level reloads, so two presenters with one GUID are one zone, and a level loaded again finds its
-// zones as they were. The table holds shared pointers: a presenter keeps its zone alive whatever
-// happens to the table.
+// zones as they were. The table belongs to the current world: a second game in the process (a
+// restart, a test) starts with its own, empty one and reads its zones from the store. It holds
+// shared pointers: a presenter keeps its zone alive whatever happens to the table.
 
 #include <cstdint>
 #include <memory>
@@ -29,8 +30,7 @@ public:
     // one at the full `totalCost`, added to the table. Throws ArgumentOutOfRangeException("totalCost")
     // for a new zone priced 0 or less.
     static std::shared_ptr<BuyZone> GetZone(int32_t totalCost, const std::string& guid);
-    // Forgets every zone: a fresh process starts with an empty table. For tests that restart the
-    // game within one process, and for a wiped save.
+    // Forgets every zone of the current world's table, as for a wiped save.
     static void ClearTable();
     static size_t TableSize();
 
@@ -63,6 +63,7 @@ protected:
 private:
     DynamicCost _dynamicCost;
 
+    // The current world's.
     static std::unordered_map<std::string, std::shared_ptr<BuyZone>>& Table();
 };
 

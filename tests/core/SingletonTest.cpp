@@ -68,4 +68,20 @@ TEST(Singleton, ReturnsNothingAndCreatesNothingWhileQuitting) {
     EXPECT_TRUE(world.scene().FindAllOfType<Service>().empty());
 }
 
+TEST(Singleton, EachWorldHasItsOwnInstanceAndQuitsAlone) {
+    engine::testing::TestWorld outer;
+    Service* outers = Service::Instance();
+    {
+        engine::testing::TestWorld inner;
+        Service* inners = Service::Instance();
+        ASSERT_NE(inners, nullptr);
+        EXPECT_NE(inners, outers);
+        EXPECT_EQ(&inners->scene(), &inner.scene());
+        Singleton<>::SetQuitting(true); // the inner game is going
+        EXPECT_EQ(Service::Instance(), nullptr);
+    }
+    EXPECT_FALSE(Singleton<>::Quitting());
+    EXPECT_EQ(Service::Instance(), outers);
+}
+
 } // namespace

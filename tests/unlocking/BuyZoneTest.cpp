@@ -193,4 +193,17 @@ TEST_F(BuyZones, AZoneWithoutAGuidIsRefused) {
     EXPECT_EQ(Kestrum::Model::BuyZone::TableSize(), 0u);
 }
 
+TEST(BuyZoneTable, EachWorldKeepsItsOwnZones) {
+    using Kestrum::Model::BuyZone;
+    engine::testing::TestWorld outer;
+    BuyZone::GetZone(100, "Desk2")->ReduceCost(60);
+    {
+        engine::testing::TestWorld inner; // a second game in the process
+        EXPECT_EQ(BuyZone::TableSize(), 0u);
+        EXPECT_EQ(BuyZone::GetZone(100, "Desk2")->CurrentCost(), 100);
+    }
+    EXPECT_EQ(BuyZone::TableSize(), 1u);
+    EXPECT_EQ(BuyZone::GetZone(100, "Desk2")->CurrentCost(), 40);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/data/Fields.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -99,13 +100,14 @@ glm::mat4 Camera::ProjectionMatrix() const {
 }
 
 Camera* Camera::Main() {
-    for (Camera* c : s_enabled)
+    const std::vector<Camera*>& enabled = Enabled();
+    for (Camera* c : enabled)
         if (c->object().tag() == kMainTag) return c;
-    return s_enabled.empty() ? nullptr : s_enabled.front();
+    return enabled.empty() ? nullptr : enabled.front();
 }
 
-void Camera::OnEnable() { s_enabled.push_back(this); }
+void Camera::OnEnable() { _enabled.Join(scene().context(), this); }
 
-void Camera::OnDisable() { std::erase(s_enabled, this); }
+void Camera::OnDisable() { _enabled.Leave(); }
 
 } // namespace engine

@@ -13,6 +13,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/WorldList.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -63,10 +64,11 @@ public:
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix() const;
 
-    // The enabled camera tagged kMainTag, else the first enabled camera; nullptr when none.
+    // The current world's enabled camera tagged kMainTag, else its first enabled camera; nullptr
+    // when none.
     static Camera* Main();
-    // Enabled cameras on active objects, in the order they were enabled.
-    static const std::vector<Camera*>& Enabled() { return s_enabled; }
+    // The current world's enabled cameras on active objects, in the order they were enabled.
+    static const std::vector<Camera*>& Enabled() { return WorldList<Camera>::Current(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -79,8 +81,7 @@ private:
     glm::vec3 FromView(const glm::vec3& view) const;
     float TanHalfFov() const;
 
-    static inline std::vector<Camera*> s_enabled;
-
+    WorldList<Camera>::Entry _enabled;
     float _fieldOfView = 60.f;
     float _near = 0.3f;
     float _far = 1000.f;

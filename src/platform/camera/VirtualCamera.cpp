@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/data/Fields.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -15,10 +16,19 @@ CameraPose CameraPose::Lerp(const CameraPose& a, const CameraPose& b, float t) {
     return out;
 }
 
+namespace {
+// Per world, like the list: shots are only ever compared with their own world's.
+struct ShotStamps {
+    uint64_t last = 0;
+};
+} // namespace
+
+uint64_t VirtualCamera::NextStamp() const { return ++scene().context().Get<ShotStamps>().last; }
+
 void VirtualCamera::SetPriority(int priority) {
     if (priority == _priority) return;
     _priority = priority;
-    _stamp = ++s_nextStamp;
+    _stamp = NextStamp();
 }
 
 void VirtualCamera::SetFieldOfView(float degrees) { _fieldOfView = std::clamp(degrees, 0.01f, 179.f); }
@@ -48,10 +58,10 @@ CameraPose VirtualCamera::State() const {
 }
 
 void VirtualCamera::OnEnable() {
-    _stamp = ++s_nextStamp;
-    s_enabled.push_back(this);
+    _stamp = NextStamp();
+    _enabled.Join(scene().context(), this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(s_enabled, this); }
+void VirtualCamera::OnDisable() { _enabled.Leave(); }
 
 } // namespace engine

@@ -15,6 +15,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/base/WorldList.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
@@ -59,8 +60,8 @@ public:
     // Increases each time the shot is enabled or its priority changes.
     uint64_t activationStamp() const { return _stamp; }
 
-    // Enabled shots on active objects, in the order they were enabled.
-    static const std::vector<VirtualCamera*>& Enabled() { return s_enabled; }
+    // The current world's enabled shots on active objects, in the order they were enabled.
+    static const std::vector<VirtualCamera*>& Enabled() { return WorldList<VirtualCamera>::Current(); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -68,8 +69,9 @@ public:
     void Reflect(Fields& f);
 
 private:
-    static inline std::vector<VirtualCamera*> s_enabled;
-    static inline uint64_t s_nextStamp = 0;
+    uint64_t NextStamp() const;
+
+    WorldList<VirtualCamera>::Entry _enabled;
 
     int _priority = kDefaultPriority;
     Ref<SceneObject> _follow;

@@ -4,6 +4,7 @@
 
 #include "platform/data/Fields.h"
 #include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
 
 namespace engine {
 
@@ -25,10 +26,10 @@ void OnScreenJoystick::SetRadius(float pixels) {
 
 void OnScreenJoystick::SetDeadZone(float pixels) { _deadZone = std::clamp(pixels, 0.f, _radius * 0.5f); }
 
-void OnScreenJoystick::OnEnable() { s_enabled.push_back(this); }
+void OnScreenJoystick::OnEnable() { _enabled.Join(scene().context(), this); }
 
 void OnScreenJoystick::OnDisable() {
-    std::erase(s_enabled, this);
+    _enabled.Leave();
     Clear();
 }
 
@@ -41,7 +42,7 @@ void OnScreenJoystick::Reflect(Fields& f) {
 }
 
 void OnScreenJoystick::UpdateAll(const Input& input) {
-    for (OnScreenJoystick* j : s_enabled) j->Update(input);
+    for (OnScreenJoystick* j : WorldList<OnScreenJoystick>::Current()) j->Update(input);
 }
 
 glm::vec2 OnScreenJoystick::PointerDirection(const Input& input) {

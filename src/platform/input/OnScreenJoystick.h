@@ -22,6 +22,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/WorldList.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ public:
 
     void Reflect(Fields& f);
 
-    // Called by Input at the start of every frame, for every enabled joystick.
+    // Called by Input at the start of every frame, for every enabled joystick of the current world.
     static void UpdateAll(const Input& input);
     // Enabled joysticks on active objects, in the order they were enabled (the renderer's list).
     static const std::vector<OnScreenJoystick*>& Enabled() { return s_enabled; }
@@ -70,7 +71,7 @@ private:
     void Clear();
     glm::vec2 PointerDirection(const Input& input);
 
-    static inline std::vector<OnScreenJoystick*> s_enabled;
+    WorldList<OnScreenJoystick>::Entry _enabled;
 
     float _radius = 100.f;
     float _deadZone = 10.f;

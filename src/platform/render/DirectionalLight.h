@@ -10,13 +10,13 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/WorldList.h"
 #include "platform/scene/Component.h"
 
 namespace engine {
 
 class DirectionalLight : public Component {
 public:
-    ~DirectionalLight() override;
 
     // RGB in [0, 1]; alpha is ignored (kept so data can write "#fff2e0" like any colour).
     const glm::vec4& color() const { return _color; }
@@ -41,16 +41,15 @@ public:
         f("_shadowStrength", _shadowStrength);
     }
 
-    // Enabled lights on active objects, in the order they were enabled.
-    static const std::vector<DirectionalLight*>& Enabled() { return s_enabled; }
+    // The current world's enabled lights on active objects, in the order they were enabled (the
+    // first one wins).
+    static const std::vector<DirectionalLight*>& Enabled() { return WorldList<DirectionalLight>::Current(); }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void Unlist();
-
-    static inline std::vector<DirectionalLight*> s_enabled;
+    WorldList<DirectionalLight>::Entry _enabled;
 
     glm::vec4 _color{1.f, 0.96f, 0.9f, 1.f};
     float _intensity = 1.f;

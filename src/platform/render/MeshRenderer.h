@@ -77,8 +77,8 @@ public:
         f("_textureScale", _textureScale);
     }
 
-    // Renderers that are enabled on active objects, of every live scene, in no particular order.
-    static const std::vector<MeshRenderer*>& Visible() { return s_visible; }
+    // The current world's renderers that are enabled on active objects, in no particular order.
+    static const std::vector<MeshRenderer*>& Visible();
 
     void OnWake() override;
     void OnEnable() override;
@@ -87,9 +87,10 @@ public:
 private:
     void Unlist();
 
-    // Swap-and-pop removal keeps listing O(1); the renderer sorts by shape anyway.
-    static inline std::vector<MeshRenderer*> s_visible;
+    // In the world's list (swap-and-pop removal keeps listing O(1); the renderer sorts by shape
+    // anyway). The list is remembered, so leaving needs no scene.
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
+    std::vector<MeshRenderer*>* _list = nullptr;
 
     Primitive _primitive = Primitive::Box;
     glm::vec4 _color{1.f, 1.f, 1.f, 1.f};

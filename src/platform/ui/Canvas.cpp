@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/data/Fields.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Rect.h"
 
@@ -87,7 +88,8 @@ glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
 }
 
 void Canvas::GetDrawOrder(std::vector<Canvas*>& out) {
-    out.assign(s_enabled.begin(), s_enabled.end());
+    const std::vector<Canvas*>& enabled = Enabled();
+    out.assign(enabled.begin(), enabled.end());
     // Insertion sort: stable like std::stable_sort, but without its temporary buffer (this runs every
     // frame, and a level has a handful of canvases).
     for (size_t i = 1; i < out.size(); ++i) {
@@ -98,8 +100,8 @@ void Canvas::GetDrawOrder(std::vector<Canvas*>& out) {
     }
 }
 
-void Canvas::OnEnable() { s_enabled.push_back(this); }
+void Canvas::OnEnable() { _enabled.Join(scene().context(), this); }
 
-void Canvas::OnDisable() { std::erase(s_enabled, this); }
+void Canvas::OnDisable() { _enabled.Leave(); }
 
 } // namespace engine::ui

@@ -27,6 +27,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/base/WorldList.h"
 #include "platform/camera/Camera.h"
 #include "platform/data/EnumNames.h"
 #include "platform/scene/Component.h"
@@ -89,8 +90,8 @@ public:
     // (0, 0) without a camera.
     glm::vec2 WorldToScreen(const glm::vec3& world) const;
 
-    // Enabled canvases on active objects, in the order they were enabled.
-    static const std::vector<Canvas*>& Enabled() { return s_enabled; }
+    // The current world's enabled canvases on active objects, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled() { return WorldList<Canvas>::Current(); }
     // Back to front (the renderer draws in this order, the pointer tests in reverse). Reuses `out`.
     static void GetDrawOrder(std::vector<Canvas*>& out);
 
@@ -101,7 +102,7 @@ public:
     void Reflect(Fields& f);
 
 private:
-    static inline std::vector<Canvas*> s_enabled;
+    WorldList<Canvas>::Entry _enabled;
 
     RenderMode _renderMode = RenderMode::ScreenSpace;
     glm::vec2 _referenceResolution{1080.f, 1920.f};

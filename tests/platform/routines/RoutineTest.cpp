@@ -95,7 +95,8 @@ TEST(Routine, SecondsCountGameTimeAndHonourTheTimeScale) {
 }
 
 TEST(Routine, RealSecondsIgnoreTheTimeScale) {
-    TestWorld world;
+    // On the machine's clock, as in windowed play (a TestWorld counts its stepped frames instead).
+    engine::World world(engine::WallTime::Real);
     struct Real : Component {
         bool done = false;
         Routine Wait() {
@@ -103,13 +104,13 @@ TEST(Routine, RealSecondsIgnoreTheTimeScale) {
             done = true;
         }
     };
-    auto* o = world.Make()->AddComponent<Real>();
+    auto* o = world.scene().CreateObject("Real")->AddComponent<Real>();
     world.clock().SetTimeScale(0.f);
     const auto start = std::chrono::steady_clock::now();
     o->StartRoutine(o->Wait());
     while (!o->done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        world.Step();
+        world.Step(TestWorld::kFrame);
     }
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
