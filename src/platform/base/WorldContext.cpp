@@ -20,7 +20,11 @@ size_t g_nextSlot = 0;
 
 } // namespace
 
-WorldContext::WorldContext() { LiveContexts().push_back(this); }
+WorldContext::WorldContext() {
+    // Both lists are made before the first context, so they outlive the root at exit.
+    Stack();
+    LiveContexts().push_back(this);
+}
 
 WorldContext::~WorldContext() {
     std::erase(Stack(), this);
