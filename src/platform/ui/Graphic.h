@@ -49,10 +49,11 @@ public:
     // Alpha as drawn: its own times every group above it.
     float EffectiveAlpha() const;
 
-    // Enabled graphics on active objects, in no useful order: what the pointer casts against, so
-    // a cast never walks the interface's trees. Kept in OnEnable/OnDisable; a graphic type that
-    // overrides them calls these too.
-    static const std::vector<Graphic*>& Enabled() { return s_enabled; }
+    // The current world's enabled graphics on active objects, in no useful order: what the
+    // pointer casts against, so a cast never walks the interface's trees. Kept in
+    // OnEnable/OnDisable (and left in the destructor); a graphic type that overrides them calls
+    // these too.
+    static const std::vector<Graphic*>& Enabled();
     void OnEnable() override;
     void OnDisable() override;
 
@@ -62,7 +63,8 @@ private:
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
     void Unlist();
 
-    static inline std::vector<Graphic*> s_enabled;
+    // The world's list this graphic is in, remembered so that leaving needs no scene.
+    std::vector<Graphic*>* _list = nullptr;
     size_t _listIndex = kNotListed;
 
     glm::vec4 _color{1.f};

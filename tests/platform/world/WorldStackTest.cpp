@@ -18,6 +18,7 @@
 #include "platform/services/Random.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
 
 using engine::Camera;
@@ -42,6 +43,7 @@ Facades ReadFacades() {
         {"Camera::Main", Camera::Main()},
         {"VirtualCamera", first(engine::VirtualCamera::Enabled())},
         {"Canvas", first(engine::ui::Canvas::Enabled())},
+        {"Graphic", first(engine::ui::Graphic::Enabled())},
         {"DirectionalLight", first(engine::DirectionalLight::Enabled())},
         {"MeshRenderer", first(engine::MeshRenderer::Visible())},
     };
@@ -63,6 +65,7 @@ struct Furnished {
         camera = o->AddComponent<Camera>();
         shot = o->AddComponent<engine::VirtualCamera>();
         canvas = o->AddComponent<engine::ui::Canvas>();
+        image = o->AddComponent<engine::ui::Image>();
         light = o->AddComponent<engine::DirectionalLight>();
         mesh = o->AddComponent<engine::MeshRenderer>();
         joystick = o->AddComponent<engine::OnScreenJoystick>();
@@ -72,6 +75,7 @@ struct Furnished {
             {"PhysicsWorld", &world.physics()}, {"Input", &world.input()},
             {"Pointer", pointer},           {"Camera::Main", camera},
             {"VirtualCamera", shot},        {"Canvas", canvas},
+            {"Graphic", image},
             {"DirectionalLight", light},    {"MeshRenderer", mesh},
         };
     }
@@ -79,6 +83,7 @@ struct Furnished {
     Camera* camera;
     engine::VirtualCamera* shot;
     engine::ui::Canvas* canvas;
+    engine::ui::Image* image;
     engine::DirectionalLight* light;
     engine::MeshRenderer* mesh;
     engine::OnScreenJoystick* joystick;
@@ -178,6 +183,7 @@ TEST(Worlds, ASceneDroppedWithObjectsStillEnabledLeavesNoListPointingAtThem) {
         o->AddComponent<Camera>();
         o->AddComponent<engine::VirtualCamera>();
         o->AddComponent<engine::ui::Canvas>();
+        o->AddComponent<engine::ui::Image>();
         o->AddComponent<engine::DirectionalLight>();
         o->AddComponent<engine::MeshRenderer>();
         o->AddComponent<engine::OnScreenJoystick>();
