@@ -1,6 +1,8 @@
 #include "platform/anim/ParticleEffect.h"
 
+#include "platform/base/WorldContext.h"
 #include "platform/data/Fields.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -51,12 +53,24 @@ void ParticleEffect::Stop(bool withChildren, StopBehavior behavior) {
     VisitDescendants(object(), stop);
 }
 
+namespace {
+// Per world, like every registry: the renderer draws the current world's effects.
+struct EnabledEffects {
+    std::vector<ParticleEffect*> effects;
+};
+} // namespace
+
+const std::vector<ParticleEffect*>& ParticleEffect::Enabled() {
+    return WorldContext::Current().Get<EnabledEffects>().effects;
+}
+
 ParticleEffect::~ParticleEffect() { Unlist(); }
 
 void ParticleEffect::OnEnable() {
     if (_listIndex == kNotListed) {
-        _listIndex = s_enabled.size();
-        s_enabled.push_back(this);
+        _list = &scene().context().Get<EnabledEffects>().effects;
+        _listIndex = _list->size();
+        _list->push_back(this);
     }
     if (_playOnAwake) Begin();
 }
@@ -68,11 +82,12 @@ void ParticleEffect::OnDisable() {
 
 void ParticleEffect::Unlist() {
     if (_listIndex == kNotListed) return;
-    ParticleEffect* last = s_enabled.back();
-    s_enabled[_listIndex] = last;
+    ParticleEffect* last = _list->back();
+    (*_list)[_listIndex] = last;
     last->_listIndex = _listIndex;
-    s_enabled.pop_back();
+    _list->pop_back();
     _listIndex = kNotListed;
+    _list = nullptr;
 }
 
 void ParticleEffect::OnTick(float dt) {

@@ -27,7 +27,7 @@ public:
 
     // Enabled effects on active objects, in no useful order: what the renderer draws from, so it
     // never searches the scene.
-    static const std::vector<ParticleEffect*>& Enabled() { return s_enabled; }
+    static const std::vector<ParticleEffect*>& Enabled();
 
     enum class StopBehavior { StopEmitting, StopEmittingAndClear };
 
@@ -62,7 +62,8 @@ private:
     static constexpr size_t kNotListed = static_cast<size_t>(-1);
     void Unlist();
 
-    static inline std::vector<ParticleEffect*> s_enabled;
+    // The current world's list this effect is in, remembered so that leaving needs no scene.
+    std::vector<ParticleEffect*>* _list = nullptr;
     size_t _listIndex = kNotListed;
 
     void PlaySelf();

@@ -63,8 +63,9 @@ public:
 
     // Called by Input at the start of every frame, for every enabled joystick of the current world.
     static void UpdateAll(const Input& input);
-    // Enabled joysticks on active objects, in the order they were enabled (the renderer's list).
-    static const std::vector<OnScreenJoystick*>& Enabled() { return s_enabled; }
+    // The current world's enabled joysticks on active objects, in the order they were enabled (the
+    // renderer's list).
+    static const std::vector<OnScreenJoystick*>& Enabled() { return WorldList<OnScreenJoystick>::Current(); }
 
 private:
     void Update(const Input& input);
