@@ -3,6 +3,7 @@
 #include "customers/CashDeskList.h"
 #include "customers/CustomerQueue.h"
 #include "customers/ShopQueues.h"
+#include "graveyard/GravesContainer.h"
 #include "platform/data/Fields.h"
 #include "production/Conveyor.h"
 #include "production/TimerStackableProducer.h"
@@ -19,6 +20,7 @@ void CharacterReferences::Reflect(engine::Fields& f) {
     f("_crematoryConveyor", _crematoryConveyor);
     f("_urnStorage", _urnStorage);
     f("_urnStack", _urnStack);
+    f("_gravesContainer", _gravesContainer);
 }
 
 void CharacterReferences::SetProducers(std::vector<TimerStackableProducer*> producers) {
@@ -32,4 +34,12 @@ void CharacterReferences::ConfigureShop(::ShopQueues* shopQueues, CashDeskList* 
     _exitPoint = exitPoint;
     _graveyardQueue = graveyardQueue;
     _crematoryQueue = crematoryQueue;
+}
+
+void CharacterReferences::ConfigureGraveyard(::GravesContainer* graves, Conveyor* crematoryConveyor,
+                                             engine::SceneObject* urnStorage, StackPresenter* urnStack) {
+    _gravesContainer = graves;
+    _crematoryConveyor = crematoryConveyor;
+    _urnStorage = urnStorage;
+    _urnStack = urnStack;
 }

@@ -8,8 +8,6 @@
 // and desks, so it comes after them), so every accessor stays inline here, and the class keeps no
 // out-of-line virtual member that would pin its type information to this library. The stations are
 // only declared: the accessors hand out pointers, and only Reflect needs the full types.
-//
-// GravesContainer joins with the graveyard.
 
 #include <vector>
 
@@ -19,6 +17,7 @@
 class CashDeskList;
 class Conveyor;
 class CustomerQueue;
+class GravesContainer;
 class ShopQueues;
 class StackPresenter;
 class TimerStackableProducer;
@@ -40,12 +39,16 @@ public:
     Conveyor* CrematoryConveyor() const { return _crematoryConveyor.Get(); }
     engine::SceneObject* UrnStorage() const { return _urnStorage.Get(); }
     StackPresenter* UrnStack() const { return _urnStack.Get(); }
+    // The graves, for the gravedigger assistants (and the customers who take one).
+    ::GravesContainer* GravesContainer() const { return _gravesContainer.Get(); }
 
     void Reflect(engine::Fields& f);
     void SetProducers(std::vector<TimerStackableProducer*> producers);
     // Set-up from code (level data sets the same fields).
     void ConfigureShop(::ShopQueues* shopQueues, CashDeskList* cashDesks, engine::SceneObject* exitPoint,
                        CustomerQueue* graveyardQueue = nullptr, CustomerQueue* crematoryQueue = nullptr);
+    void ConfigureGraveyard(::GravesContainer* graves, Conveyor* crematoryConveyor, engine::SceneObject* urnStorage,
+                            StackPresenter* urnStack);
 
 private:
     std::vector<engine::Ref<TimerStackableProducer>> _producers;
@@ -57,4 +60,5 @@ private:
     engine::Ref<Conveyor> _crematoryConveyor;
     engine::Ref<engine::SceneObject> _urnStorage;
     engine::Ref<StackPresenter> _urnStack;
+    engine::Ref<::GravesContainer> _gravesContainer;
 };
