@@ -70,7 +70,7 @@ class GraveyardTest : public prodtest::ProductionTest {
 protected:
     GraveyardTest() {
         RegisterCoreTypes(resources.components(), resources.assets());
-        RegisterNavigationTypes(resources.components(), resources.assets());
+        // Navigation types come with the production fixture (the stations carry obstacles).
         RegisterGraveyardTypes(resources.components(), resources.assets());
         std::filesystem::create_directories(scratch / "templates");
         std::ofstream(scratch / "templates" / "Revived.json")

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "levels/LevelsTypes.h"
 #include "platform/anim/AnimTypes.h"
 #include "platform/data/Resources.h"
+#include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsTypes.h"
@@ -46,6 +48,9 @@ protected:
         RegisterStacksTypes(resources.components(), resources.assets());
         RegisterPresentationTypes(resources.components(), resources.assets());
         RegisterProductionTypes(resources.components(), resources.assets());
+        // The stations' obstacles, switched on late by the levels' NavMeshObstacleSetup.
+        RegisterNavigationTypes(resources.components(), resources.assets());
+        RegisterLevelsTypes(resources.components(), resources.assets());
         engine::PhysicsLayers::LoadFile(std::string(BRIND_SOURCE_DIR) + "/data/levels/ProjectSettings.json");
         world.Own(std::make_unique<engine::PhysicsWorld>(world.scene()));
     }
