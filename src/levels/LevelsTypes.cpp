@@ -10,6 +10,8 @@
 #include "levels/NavMeshObstacleSetup.h"
 #include "levels/UnlockButtonRaycast.h"
 #include "levels/UnlockWorldSpaceButton.h"
+#include "levels/WalkableArea.h"
+#include "levels/WayBarrier.h"
 #include "platform/data/ComponentRegistry.h"
 
 void RegisterLevelsTypes(engine::ComponentRegistry& components, engine::AssetRegistry& /*assets*/) {
@@ -23,4 +25,6 @@ void RegisterLevelsTypes(engine::ComponentRegistry& components, engine::AssetReg
     components.Register<DoorOpener>("DoorOpener");
     components.Register<DoorZone>("DoorZone");
     components.Register<NavMeshObstacleSetup>("NavMeshObstacleSetup");
+    components.Register<WayBarrier>("WayBarrier");
+    components.Register<WalkableArea>("WalkableArea");
 }

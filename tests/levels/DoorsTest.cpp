@@ -7,6 +7,7 @@
 #include "levels/DoorOpener.h"
 #include "levels/DoorZone.h"
 #include "levels/NavMeshObstacleSetup.h"
+#include "levels/WalkableArea.h"
 #include "platform/anim/Animator.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavObstacle.h"
@@ -18,6 +19,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/tween/Tweens.h"
 
 using engine::SceneObject;
 using engine::testing::TestWorld;
@@ -150,6 +152,47 @@ TEST(NavMeshObstacleSetup, OffAtWakeOnTwoSecondsAfterStartAndTheMeshGoesAroundIt
     nav.FindPath(from, to, corners);
     EXPECT_GE(corners.size(), 3u) << "around it once it is on";
     EXPECT_FALSE(nav.SamplePosition({0.f, 0.f, 0.f}, 0.3f));
+}
+
+TEST(WalkableArea, AnAreaThatGrowsInJoinsTheMeshOnceFullAndLeavesItWhenHidden) {
+    TestWorld world;
+    engine::NavigationWorld& nav = world.navigation();
+    SceneObject* yard = world.Make("Yard");
+    yard->transform().SetPosition({0.f, -0.5f, 0.f});
+    yard->AddComponent<engine::BoxCollider>()->SetSize({10.f, 1.f, 10.f});
+    yard->AddComponent<engine::NavSurface>();
+    nav.Build("Yard");
+    const int builtAtLoad = nav.builds();
+
+    // A field beside the yard, hidden until bought, as a map area is.
+    SceneObject* field = world.Make("Field");
+    field->SetActive(false);
+    field->transform().SetPosition({10.f, 0.f, 0.f});
+    SceneObject* ground = world.Make("Ground", field);
+    ground->transform().SetLocalPosition({0.f, -0.5f, 0.f});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({10.f, 1.f, 10.f});
+    ground->AddComponent<engine::NavSurface>();
+    auto* area = field->AddComponent<WalkableArea>();
+    const glm::vec3 inField(10.f, 0.f, 0.f);
+    EXPECT_FALSE(nav.SamplePosition(inField, 0.5f));
+
+    // Revealed: it grows from nothing over a second, like UnlockableMapZone does.
+    field->transform().SetLocalScale(glm::vec3(0.f));
+    field->SetActive(true);
+    engine::Tweens::Scale(field->transform(), 1.f, 1.f);
+    world.RunFor(0.9f);
+    EXPECT_FALSE(area->joined());
+    EXPECT_EQ(nav.builds(), builtAtLoad) << "no mesh of a half-grown floor";
+    world.RunFor(0.4f);
+    EXPECT_TRUE(area->joined());
+    EXPECT_EQ(nav.builds(), builtAtLoad + 1);
+    EXPECT_TRUE(nav.SamplePosition(inField, 0.5f));
+    std::vector<glm::vec3> corners;
+    EXPECT_EQ(nav.FindPath({-3.f, 0.f, 0.f}, inField, corners), engine::NavPathStatus::Complete);
+
+    field->SetActive(false);
+    world.Step();
+    EXPECT_FALSE(nav.SamplePosition(inField, 0.5f));
 }
 
 } // namespace

@@ -69,6 +69,31 @@ TEST_F(LocationTemplates, AnEntranceIsHiddenBehindItsZoneAndComesWithSignAnimati
     EXPECT_TRUE(button->Click());
 }
 
+TEST_F(LocationTemplates, TheWayStaysBarredUntilTheEntranceIsBoughtAndARestoredOneStandsOpenWithoutItsSign) {
+    const struct {
+        const char* what;
+        bool bought;
+    } cases[] = {{"never bought", false}, {"bought in an earlier game", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        world = std::make_unique<engine::testing::TestWorld>();
+        world->physics();
+        if (c.bought)
+            world->store().SetString("BuyCrematorium", R"({"_dynamicCost": {"_totalCost": 600, "_currentCost": 0}})");
+        engine::SceneObject* yard = world->Make("Yard");
+        yard->SetActive(false);
+        engine::SceneObject* root =
+            engine::Instantiate(resources->LoadTemplate<engine::SceneObject>("Levels/LocationEntrance"), yard);
+        root->GetComponentInChildren<NormalBuyZonePresenter>(true)->SetGUID("BuyCrematorium");
+        yard->SetActive(true);
+        world->RunFrames(3); // the zone restores its record when it starts
+        EXPECT_EQ(root->Find("Closed")->activeSelf(), !c.bought);
+        EXPECT_EQ(root->Find("Gate")->activeSelf(), c.bought);
+        EXPECT_FALSE(root->Find("Gate/Sign")->activeSelf());
+        EXPECT_FALSE(root->Find("Gate")->GetComponent<engine::AnimationPlayer>()->IsPlaying("Reveal"));
+    }
+}
+
 TEST_F(LocationTemplates, ADoorABorderAndTheRaycastLoad) {
     engine::SceneObject* door = Place("Levels/Door");
     ASSERT_NE(door->GetComponent<DoorZone>(), nullptr);
