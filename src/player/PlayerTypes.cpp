@@ -8,6 +8,7 @@
 #include "player/InputSwither.h"
 #include "player/JoystickInput.h"
 #include "player/LevelCameraAnimation.h"
+#include "player/LocationCamera.h"
 #include "player/PlayerCurrentLocation.h"
 #include "player/PlayerInteraction.h"
 #include "player/PlayerMovement.h"
@@ -27,4 +28,5 @@ void RegisterPlayerTypes(engine::ComponentRegistry& components, engine::AssetReg
     components.Register<CameraFollow>("CameraFollow");
     components.Register<LevelCameraAnimation>("LevelCameraAnimation");
     components.Register<FaceToCamera>("FaceToCamera");
+    components.Register<LocationCamera>("LocationCamera");
 }

@@ -3,11 +3,14 @@
 
 #include "PlayerFixture.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "player/CameraAnimatorParameters.h"
 #include "player/CameraFollow.h"
 #include "player/FaceToCamera.h"
 #include "player/LevelCameraAnimation.h"
+#include "player/LocationCamera.h"
+#include "player/PlayerCurrentLocation.h"
 
 using engine::testing::TestWorld;
 
@@ -51,6 +54,63 @@ TEST(LevelCameraAnimation, ShowsTheItemWithoutInputAndHandsBack) {
     EXPECT_EQ(shot->follow(), producer);
     EXPECT_TRUE(p.joystickInput->enabled());
     EXPECT_TRUE(p.collider->enabled());
+}
+
+TEST(LocationCamera, TheLocationEnteredTakesTheViewAndItsFocusStaysInsideTheLocation) {
+    TestWorld world;
+    engine::SceneObject* player = world.Make("Player");
+    auto* tracker = player->AddComponent<PlayerCurrentLocation>(Location::Shop);
+    engine::SceneObject* brainObject = world.Make("MainCamera");
+    brainObject->AddComponent<engine::Camera>();
+    auto* brain = brainObject->AddComponent<engine::CameraBrain>();
+    struct Shot {
+        engine::VirtualCamera* camera;
+        engine::SceneObject* focus;
+    };
+    auto make = [&](Location location, glm::vec2 min, glm::vec2 max) {
+        engine::SceneObject* focus = world.Make("Focus");
+        engine::SceneObject* o = world.Make("Shot");
+        o->SetActive(false); // wired before it wakes, as level data has it
+        auto* camera = o->AddComponent<engine::VirtualCamera>();
+        camera->SetFollow(focus);
+        camera->SetFollowOffset({0, 10, -8});
+        o->AddComponent<LocationCamera>()->Configure(location, tracker, camera, player, focus, min, max);
+        o->SetActive(true);
+        return Shot{camera, focus};
+    };
+    const Shot shop = make(Location::Shop, {-5, -5}, {5, 5});
+    const Shot graveyard = make(Location::Graveyard, {-5, 20}, {5, 30});
+    world.Step();
+    EXPECT_EQ(shop.camera->priority(), LocationCamera::kActivePriority);
+    EXPECT_EQ(graveyard.camera->priority(), engine::VirtualCamera::kReleasedPriority);
+    EXPECT_EQ(brain->activeVirtualCamera(), shop.camera);
+
+    const struct {
+        glm::vec3 player;
+        glm::vec3 shopFocus;
+    } walk[] = {
+        {{2, 0, 3}, {2, 0, 3}},      // inside: over the player
+        {{-12, 0, 9}, {-5, 0, 5}},   // beyond the corner: held at it
+        {{0, 0.5, -7}, {0, 0.5, -5}}, // height follows the player
+    };
+    for (const auto& step : walk) {
+        player->transform().SetPosition(step.player);
+        world.Step();
+        ExpectNear(shop.focus->transform().position(), step.shopFocus, "shop focus");
+    }
+
+    tracker->Transit(Location::Graveyard);
+    EXPECT_EQ(shop.camera->priority(), engine::VirtualCamera::kReleasedPriority);
+    EXPECT_EQ(graveyard.camera->priority(), LocationCamera::kActivePriority);
+    world.Step();
+    EXPECT_EQ(brain->activeVirtualCamera(), graveyard.camera);
+    ExpectNear(graveyard.focus->transform().position(), {0, 0.5, 20}, "graveyard focus");
+
+    // A shown shot still wins over the location's.
+    engine::VirtualCamera* show = world.Make("Show")->AddComponent<engine::VirtualCamera>();
+    show->SetPriority(engine::VirtualCamera::kShownPriority);
+    world.Step();
+    EXPECT_EQ(brain->activeVirtualCamera(), show);
 }
 
 TEST(FaceToCamera, FacesTheCameraAndOptionallyStaysUpright) {
