@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "customers/IIntentionSource.h"
+#include "core/IIntentionSource.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "customers/IntentionType.h"
+#include "core/IntentionType.h"
 #include "platform/data/Asset.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "customers/IntentionType.h"
+#include "core/IntentionType.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 

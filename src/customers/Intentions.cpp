@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "customers/ChildrenIntentionSourceListener.h"
-#include "customers/IIntentionSource.h"
+#include "core/IIntentionSource.h"
 #include "customers/IntentionTypeViewsContainer.h"
 #include "customers/IntentionView.h"
 #include "customers/StackableItemView.h"

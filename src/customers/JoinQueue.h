@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ai/State.h"
-#include "customers/IIntentionSource.h"
+#include "core/IIntentionSource.h"
 #include "platform/scene/Ref.h"
 
 class AIMovement;

@@ -3,7 +3,7 @@
 // graveyard can be cleared), and the lever is pulled when a clearing starts. It announces the icon
 // as an intention: Available while the graveyard can be cleared, NullIntention otherwise.
 
-#include "customers/IIntentionSource.h"
+#include "core/IIntentionSource.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "customers/IntentionType.h"
+#include "core/IntentionType.h"
 #include "customers/JoinShopQueue.h"
 #include "platform/base/Errors.h"
 

@@ -2,7 +2,7 @@
 // Something that announces where a character is heading (queue states, the graveyard, merged
 // sources). Icons and off-screen pointers listen to IntentionUpdated.
 
-#include "customers/IntentionType.h"
+#include "core/IntentionType.h"
 #include "platform/events/Event.h"
 
 class IIntentionSource {
