@@ -13,13 +13,18 @@
 #include "customers/CustomersContent.h"
 #include "customers/FinishedPurchasingTransition.h"
 #include "customers/HasEmptyCashDeskTransition.h"
+#include "customers/HasEmptyGraveTransition.h"
 #include "customers/HumanCustomerInteractable.h"
 #include "customers/IntentionTypeViewsContainer.h"
 #include "customers/IntentionView.h"
+#include "customers/JoinCrematoryQueue.h"
+#include "customers/JoinGraveyardQueue.h"
 #include "customers/JoinShopQueue.h"
 #include "customers/LeaveState.h"
 #include "customers/PurchaseListView.h"
 #include "customers/PurchaseView.h"
+#include "customers/ReviveLeaveState.h"
+#include "customers/RevivedZombie.h"
 #include "customers/ShopPurchaseListFactory.h"
 #include "customers/ShopQueues.h"
 #include "customers/StackEmptyTransition.h"
@@ -59,4 +64,10 @@ void RegisterCustomersTypes(engine::ComponentRegistry& c, engine::AssetRegistry&
     c.Register<ChildrenIntentionSourceListener>("ChildrenIntentionSourceListener");
     c.Register<CustomerSpawner>("CustomerSpawner");
     c.Register<CustomerWalkAnimation>("CustomerWalkAnimation");
+    c.Register<JoinGraveyardQueue>("JoinGraveyardQueue");
+    c.Register<JoinCrematoryQueue>("JoinCrematoryQueue");
+    c.Register<HasEmptyGraveTransition>("HasEmptyGraveTransition");
+    c.Register<RevivedCustomer>("RevivedCustomer");
+    c.Register<RevivedZombie>("RevivedZombie");
+    c.Register<ReviveLeaveState>("ReviveLeaveState");
 }

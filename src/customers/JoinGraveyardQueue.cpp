@@ -1,0 +1,133 @@
+#include "customers/JoinGraveyardQueue.h"
+
+#include "ai/AIMovement.h"
+#include "ai/CharacterReferences.h"
+#include "customers/Customer.h"
+#include "customers/CustomerQueue.h"
+#include "graveyard/Grave.h"
+#include "graveyard/GravesContainer.h"
+#include "platform/data/Fields.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "stacks/StackPresenter.h"
+
+void JoinGraveyardQueue::OnWake() {
+    JoinQueue::OnWake();
+    if (Customer* self = Parent()) {
+        if (!_selfCollider) _selfCollider = self->object().GetComponent<engine::Collider>();
+        if (!_selfStack) _selfStack = self->Stack();
+    }
+}
+
+const std::vector<engine::Ref<CustomerQueue>>& JoinGraveyardQueue::Queues() {
+    Customer* self = Parent();
+    CharacterReferences* references = self ? self->References() : nullptr;
+    CustomerQueue* queue = references ? references->GraveyardQueue() : nullptr;
+    // Reassigned in place: after the first entry this allocates nothing.
+    _queues.clear();
+    if (queue) _queues.emplace_back(queue);
+    return _queues;
+}
+
+GravesContainer* JoinGraveyardQueue::Graves() const {
+    Customer* self = Parent();
+    CharacterReferences* references = self ? self->References() : nullptr;
+    return references ? references->GravesContainer() : nullptr;
+}
+
+void JoinGraveyardQueue::Enable() {
+    if (CustomerQueue* queue = JoinedCustomerQueue()) {
+        (_listening = queue)->FirstCustomerChanged.Subscribe(this, &JoinGraveyardQueue::OnFirstCustomerChanged);
+        // Joining an empty line made it head inside Enqueue, before this subscription.
+        if (queue->Peek() == Parent()) OnFirstCustomerChanged(Parent());
+    }
+    SetSelfCollider(false);
+}
+
+void JoinGraveyardQueue::Disable() {
+    if (CustomerQueue* queue = _listening.Get())
+        queue->FirstCustomerChanged.Unsubscribe(this, &JoinGraveyardQueue::OnFirstCustomerChanged);
+    _listening.Reset();
+    SetSelfCollider(true);
+    StopRoutine(_processing);
+    ReleaseGrave();
+    _grave.Reset();
+}
+
+void JoinGraveyardQueue::OnFirstCustomerChanged(Customer* customer) {
+    if (customer != Parent() || IsRunning(_processing)) return;
+    _processing = StartRoutine(GraveRoutine());
+}
+
+engine::Routine JoinGraveyardQueue::GraveRoutine() {
+    Customer* self = Parent();
+    AIMovement* movement = Movement();
+    CustomerQueue* queue = JoinedCustomerQueue();
+    if (!self || !movement || !queue) co_return;
+    const glm::vec3 waitingPoint = queue->GetPosition(self);
+    while (enabled()) {
+        co_await engine::Until([this] {
+            GravesContainer* graves = Graves();
+            return graves && graves->HasEmptyGrave();
+        });
+        Grave& grave = Graves()->TakeEmptyGrave();
+        _grave = &grave;
+        grave.Lock(self);
+
+        SetSelfCollider(false);
+        movement->Enable();
+        StackPresenter* stack = _selfStack.Get();
+        const int32_t carried = stack ? stack->Count() : 0;
+        engine::Transform* place = grave.PlacePoint();
+        if (place) {
+            StartWalk(place->position());
+            co_await engine::Until([this] { return _arrived; });
+            if (engine::Transform* point = grave.PlacePoint()) movement->Look(point->forward());
+        }
+        UpdateIntention(IntentionType::NullIntention);
+        SetSelfCollider(true);
+
+        co_await engine::Until([this, carried] {
+            const StackPresenter* s = _selfStack.Get();
+            return !_grave || (s ? s->Count() : 0) != carried;
+        });
+        co_await engine::Seconds(1.f);
+        SetSelfCollider(false);
+        ReleaseGrave();
+
+        GravesContainer* graves = Graves();
+        if (!graves || !graves->HasEmptyGrave()) {
+            StartWalk(waitingPoint);
+            co_await engine::Until([this] { return _arrived; });
+            if (CustomerQueue* q = JoinedCustomerQueue()) movement->Look(-q->transform().forward());
+        }
+        _grave.Reset();
+    }
+}
+
+void JoinGraveyardQueue::StartWalk(glm::vec3 target) {
+    _arrived = false;
+    // The callback only sets a flag on the state: harmless if it fires after the state has ended.
+    if (AIMovement* movement = Movement()) movement->Move(target).OnComplete([this] { _arrived = true; });
+}
+
+void JoinGraveyardQueue::SetSelfCollider(bool on) {
+    if (engine::Collider* collider = _selfCollider.Get()) collider->SetEnabled(on);
+}
+
+void JoinGraveyardQueue::ReleaseGrave() {
+    Grave* grave = _grave.Get();
+    if (grave && grave->Locked() == static_cast<engine::Object*>(Parent())) grave->Unlock();
+}
+
+void JoinGraveyardQueue::Reflect(engine::Fields& f) {
+    JoinQueue::Reflect(f);
+    f("_selfCollider", _selfCollider);
+    f("_selfStack", _selfStack);
+}
+
+void JoinGraveyardQueue::Configure(engine::Collider* selfCollider, StackPresenter* selfStack) {
+    _selfCollider = selfCollider;
+    _selfStack = selfStack;
+}
