@@ -1,6 +1,7 @@
 #include "graveyard/GraveyardTypes.h"
 
 #include "graveyard/AnimationCrematory.h"
+#include "graveyard/AnimatorPoses.h"
 #include "graveyard/ButtonUpdateGraveyard.h"
 #include "graveyard/CreatureRevive.h"
 #include "graveyard/Grave.h"
@@ -27,4 +28,5 @@ void RegisterGraveyardTypes(engine::ComponentRegistry& c, engine::AssetRegistry&
     c.Register<PlayerGravedigger>("PlayerGravedigger");
     c.Register<AnimationCrematory>("AnimationCrematory");
     c.Register<UrnContainer>("UrnContainer");
+    c.Register<AnimatorPoses>("AnimatorPoses");
 }

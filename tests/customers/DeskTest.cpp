@@ -44,7 +44,8 @@ protected:
     }
     // A customer that will carry `bodies` bodies (its order is made again before its start).
     Customer* SpawnCarrying(int32_t bodies, glm::vec3 at = {0.f, 0.f, -8.f}) {
-        Customer* c = Spawn("Customers/HumanCustomer", at);
+        // A creature: it orders tombstones too (humans, bound for the crematorium, order none).
+        Customer* c = Spawn("Customers/CreatureCustomer", at);
         c->CreateNewPurchaseList(bodies);
         return c;
     }
