@@ -1,7 +1,7 @@
 // The shop's core loop on the real level, headless, from an empty save: customers come, queue and
 // take the desk; the player, steered with the keyboard, makes coffins and delivers them; the
-// customer pays onto the desk's pile, the player collects it into the wallet, and the customer
-// walks out and is forgotten.
+// customer pays onto the desk's pile, the player collects it into the wallet, takes the customer's
+// coffins from it in the crematory queue, and the customer walks out and is forgotten.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/CustomerSpawner.h"
+#include "customers/JoinCrematoryQueue.h"
 #include "customers/PurchaseList.h"
 #include "money/MoneyHolder.h"
 #include "money/MoneyZone.h"
@@ -139,6 +140,17 @@ TEST_F(Customers, ACustomerIsServedPaysTenAnItemAndLeaves) {
     ASSERT_TRUE(WalkTo(At(&pile->object())));
     ASSERT_TRUE(world->RunUntil([&] { return wallet->Value() == price; }, 15.f)) << wallet->Value();
     EXPECT_NE(world->store().GetString("MoneyBalance", "").find(std::to_string(price)), std::string::npos);
+
+    // A human: on to the crematory queue, where the player takes its coffins (round the desk's
+    // north side and through the opening in the west wall).
+    auto* crematory = first->object().GetComponentInChildren<JoinCrematoryQueue>();
+    ASSERT_NE(crematory, nullptr);
+    ASSERT_TRUE(world->RunUntil([&] { return crematory->HandOverOpen(); }, 30.f));
+    for (const glm::vec3& waypoint : {glm::vec3(-5.4f, 0.f, 9.6f), glm::vec3(-14.f, 0.f, 9.6f), glm::vec3(-14.f, 0.f, 3.5f),
+                                      glm::vec3(-18.f, 0.f, 3.5f)})
+        ASSERT_TRUE(WalkTo(waypoint, 0.4f));
+    ASSERT_TRUE(WalkTo(At(first->object().Find("HandOver"))));
+    ASSERT_TRUE(world->RunUntil([&] { return first->Stack()->Count() == 0; }, 10.f));
 
     // Out through the exit, and forgotten.
     ASSERT_TRUE(world->RunUntil([&] { return !firstRef; }, 40.f));

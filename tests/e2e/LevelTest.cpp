@@ -103,8 +103,11 @@ TEST_F(Level, FloorAndWallsGiveANavigationMesh) {
     engine::NavigationWorld& nav = world->navigation();
     ASSERT_NO_THROW(nav.Build("Brindleyard"));
     EXPECT_TRUE(nav.SamplePosition(At("PlayerSpawn"), 0.5f).has_value());
-    // Beyond the east wall there is no floor to walk on.
-    EXPECT_FALSE(nav.SamplePosition({17.f, 0.f, 0.f}, 0.5f).has_value());
+    // Beyond the south wall there is no floor to walk on; through the openings in the east and west
+    // walls lie the graveyard and the crematorium.
+    EXPECT_FALSE(nav.SamplePosition({0.f, 0.f, -17.f}, 0.5f).has_value());
+    EXPECT_TRUE(nav.SamplePosition(At("Graveyard/Gate"), 0.5f).has_value());
+    EXPECT_TRUE(nav.SamplePosition(At("Crematorium/Gate"), 0.5f).has_value());
 }
 
 TEST_F(Level, HoldingDWalksThePlayerEastUntilTheWallStopsIt) {
@@ -116,7 +119,7 @@ TEST_F(Level, HoldingDWalksThePlayerEastUntilTheWallStopsIt) {
     EXPECT_NEAR(afterOneSecond.z, start.z, 0.1f);
 
     world->RunFor(4.f); // far more than the distance to the east wall
-    const float wallInnerFace = At("Environment/Walls/East").x - 0.2f;
+    const float wallInnerFace = At("Environment/Walls/EastNorth").x - 0.2f;
     EXPECT_LT(PlayerAt().x, wallInnerFace);
     EXPECT_GT(PlayerAt().x, wallInnerFace - 1.f); // it got there, and stands against it
     const float pressed = PlayerAt().x;
@@ -127,7 +130,7 @@ TEST_F(Level, HoldingDWalksThePlayerEastUntilTheWallStopsIt) {
 
 TEST_F(Level, AtATenfoldTimeScaleTheWallsStillHoldThePlayer) {
     world->clock().SetTimeScale(10.f);
-    const float east = At("Environment/Walls/East").x - 0.2f, south = At("Environment/Walls/South").z + 0.2f;
+    const float east = At("Environment/Walls/EastNorth").x - 0.2f, south = At("Environment/Walls/South").z + 0.2f;
     const float radius = 0.4f; // the capsule's
     float deepest = -1.f;
     Hold(engine::Key::D, true);
