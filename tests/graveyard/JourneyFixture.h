@@ -40,7 +40,7 @@ protected:
         container = o->AddComponent<GravesContainer>();
         container->Configure({nullptr, nullptr, references, nullptr, nullptr, nullptr});
         o->SetActive(true);
-        references->SetGravesContainer(container);
+        references->ConfigureGraveyard(container, nullptr, nullptr, nullptr);
     }
     // A grave that was waiting opens and joins the container.
     void Open(Grave* grave) {
