@@ -1,6 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "ai/AiTypes.h"
+#include "ai/AssistantsTypes.h"
 #include "core/CoreTypes.h"
 #include "customers/CustomersTypes.h"
 #include "graveyard/GraveyardTypes.h"
@@ -17,6 +18,7 @@
 #include "player/PlayerTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "production/ProductionTypes.h"
+#include "shop/ShopTypes.h"
 #include "stacks/StacksTypes.h"
 #include "unlocking/UnlockingTypes.h"
 
@@ -42,6 +44,8 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
     RegisterCustomersTypes(components, assets);
     RegisterAiTypes(components, assets);
     RegisterGraveyardTypes(components, assets);
+    RegisterAssistantsTypes(components, assets);
+    RegisterShopTypes(components, assets);
 }
 
 } // namespace app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+class AssetRegistry;
+} // namespace engine
+
+void RegisterShopTypes(engine::ComponentRegistry& components, engine::AssetRegistry& assets);

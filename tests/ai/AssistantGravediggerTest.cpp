@@ -1,0 +1,92 @@
+// The gravedigger: which grave it takes, how long it waits for the work, what it frees, and the
+// transition into the job.
+#include "AssistantFixture.h"
+
+#include "ai/DigGravesState.h"
+
+namespace {
+
+class Gravedigging : public AssistantTest {
+protected:
+    Rig Digger(glm::vec3 at) { return MakeAssistant(at, 4, {"Player/Goods"}, true); }
+    double Now() { return world->clock().time(); }
+};
+
+TEST_F(Gravedigging, TwoDiggersTakeDifferentGravesAndBuryBoth) {
+    std::vector<Grave*> graves = Graves({{-4.f, 0.f, 6.f}, {4.f, 0.f, 6.f}});
+    world->Step();
+    for (Grave* g : graves) PutCoffin(g);
+    Rig a = Digger({-2.f, 0.f, -4.f});
+    Rig b = Digger({2.f, 0.f, -4.f});
+    auto* first = AddState<DigGravesState>(a);
+    auto* second = AddState<DigGravesState>(b);
+    Start(a, first);
+    Start(b, second);
+    ASSERT_TRUE(RunUntil([&] { return first->ReservedGrave() && second->ReservedGrave(); }, 2.f));
+    EXPECT_EQ(first->ReservedGrave(), graves[0]);
+    EXPECT_EQ(second->ReservedGrave(), graves[1]);
+    ASSERT_TRUE(RunUntil([&] { return graves[0]->Buried() && graves[1]->Buried(); }, 20.f));
+    EXPECT_TRUE(RunUntil([&] { return !graves[0]->IsLocked() && !graves[1]->IsLocked(); }, 2.f));
+    EXPECT_FALSE(a.collider->enabled());
+}
+
+TEST_F(Gravedigging, AGraveWhoseWorkDoesNotStartIsReleasedHalfASecondAfterArrival) {
+    std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
+    world->Step();
+    PutCoffin(graves[0]);
+    Rig r = Digger({0.f, 0.f, -4.f});
+    auto* job = AddState<DigGravesState>(r);
+    Start(r, job);
+    ASSERT_EQ(job->ReservedGrave(), graves[0]);
+    graves[0]->StartInteraction(0.2f); // buried meanwhile by someone else
+    ASSERT_TRUE(RunUntil([&] { return r.collider->enabled(); }, 15.f));
+    const double arrived = Now();
+    ASSERT_TRUE(RunUntil([&] { return !graves[0]->IsLocked(); }, 2.f));
+    EXPECT_NEAR(Now() - arrived, DigGravesState::kWorkStartWait, 0.05);
+    EXPECT_FALSE(r.collider->enabled());
+}
+
+TEST_F(Gravedigging, LeavingTheJobReleasesTheGrave) {
+    std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
+    world->Step();
+    PutCoffin(graves[0]);
+    Rig r = Digger({0.f, 0.f, -4.f});
+    auto* job = AddState<DigGravesState>(r);
+    Start(r, job);
+    ASSERT_EQ(graves[0]->Locked(), static_cast<engine::Object*>(r.assistant));
+    r.assistant->Transit(nullptr);
+    EXPECT_FALSE(graves[0]->IsLocked());
+    EXPECT_EQ(job->ReservedGrave(), nullptr);
+}
+
+TEST_F(Gravedigging, LeavingDoesNotReleaseAGraveSomeoneElseHoldsNow) {
+    std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
+    world->Step();
+    PutCoffin(graves[0]);
+    Rig r = Digger({0.f, 0.f, -4.f});
+    auto* job = AddState<DigGravesState>(r);
+    Start(r, job);
+    engine::SceneObject* customer = world->Make("Customer");
+    graves[0]->Lock(customer); // a clearing released it and a customer took it
+    r.assistant->Transit(nullptr);
+    EXPECT_EQ(graves[0]->Locked(), customer);
+}
+
+TEST_F(Gravedigging, HasGravesToDigSeesReadyGravesWhoeverHoldsThem) {
+    std::vector<Grave*> graves = Graves({{-4.f, 0.f, 6.f}, {4.f, 0.f, 6.f}});
+    world->Step();
+    Rig r = Digger({0.f, 0.f, -4.f});
+    auto* job = AddState<DigGravesState>(r);
+    auto* ready = AddTransition<HasGravesToDigTransition>(r, nullptr);
+    job->Configure({ready});
+    Start(r, job);
+    world->RunFrames(2);
+    EXPECT_FALSE(ready->NeedTransit()) << "open but empty";
+    PutCoffin(graves[1]);
+    graves[1]->Lock(world->Make("Other"));
+    world->RunFrames(2);
+    EXPECT_TRUE(ready->NeedTransit()) << "held by another, still a grave to dig";
+    EXPECT_EQ(job->ReservedGrave(), nullptr) << "the job itself takes free graves only";
+}
+
+} // namespace

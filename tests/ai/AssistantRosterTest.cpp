@@ -1,0 +1,132 @@
+// The roster: when owned assistants appear, what a purchase anywhere spawns, always-unlocked
+// assistants, and the work animation.
+#include "AssistantFixture.h"
+
+#include "ai/AssistantsContainer.h"
+#include "ai/UpdateAssistantAnimation.h"
+#include "core/Progress.h"
+#include "platform/anim/Animator.h"
+#include "shop/AssistantInventory.h"
+#include "shop/AssistantShopData.h"
+#include "unlocking/UnlockRule.h"
+
+namespace {
+
+class Roster : public AssistantTest {
+protected:
+    Roster() {
+        catalogue.Configure("Assistants", {Entry("Carrier"), Entry("Cashier")});
+        spawnPoint = world->Make("Spawn");
+        spawnPoint->transform().SetPosition({0.f, 0.f, -5.f});
+    }
+    AssistantData Entry(const std::string& kind, int32_t price = 100, bool always = false) {
+        return AssistantData(resources.LoadTemplate<Assistant>("Assistants/" + kind), kind, price, "Guid" + kind,
+                             always);
+    }
+    void Own(std::vector<std::string> guids) {
+        AssistantInventory inventory(&catalogue);
+        for (const auto& g : guids)
+            for (const AssistantData& d : catalogue.Data())
+                if (d.GUID() == g) inventory.Add(d);
+        inventory.Save();
+    }
+    AssistantsContainer* Make(UnlockRule* rule = nullptr, AssistantShopData* data = nullptr) {
+        engine::SceneObject* o = world->Make("Roster");
+        o->SetActive(false);
+        auto* roster = o->AddComponent<AssistantsContainer>();
+        roster->Configure({data ? data : &catalogue, spawnPoint, 0.5f, rule, {}, references});
+        roster->Spawned.Subscribe([this](Assistant* a) { spawned.push_back(a->object().name()); });
+        o->SetActive(true);
+        return roster;
+    }
+
+    AssistantShopData catalogue;
+    engine::SceneObject* spawnPoint = nullptr;
+    std::vector<std::string> spawned;
+};
+
+TEST_F(Roster, SpawnsOwnedAssistantsHalfASecondAfterItIsMadeOnceEach) {
+    Own({"GuidCashier", "GuidCarrier"});
+    AssistantsContainer* roster = Make();
+    world->RunFor(0.45f);
+    EXPECT_TRUE(spawned.empty());
+    world->RunFor(0.1f);
+    // In catalogue order, whatever the order of purchase.
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Carrier", "Cashier"}));
+    Assistant* first = spawnPoint->children().empty() ? nullptr : spawnPoint->children().front()->GetComponent<Assistant>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->References(), references);
+    EXPECT_NE(first->CurrentState(), nullptr) << "started";
+    AssistantInventory elsewhere(&catalogue);
+    elsewhere.Load();
+    elsewhere.Add(catalogue.Data()[0]); // a stray second purchase of an owned one
+    world->RunFor(1.f);
+    EXPECT_EQ(spawned.size(), 2u);
+    EXPECT_EQ(roster->SpawnedGuid().size(), 2u);
+}
+
+TEST_F(Roster, ABuyThroughAnInventoryOfTheSameCatalogueSpawnsAtOnceAndOfAnotherSpawnsNothing) {
+    Make();
+    world->RunFor(1.f);
+    AssistantShopData other;
+    other.Configure("OtherAssistants", {Entry("Carrier")});
+    AssistantInventory(&other).Add(other.Data()[0]);
+    EXPECT_TRUE(spawned.empty());
+    AssistantInventory same(&catalogue);
+    same.Add(catalogue.Data()[1]);
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Cashier"}));
+}
+
+TEST_F(Roster, AlwaysUnlockedAssistantsWithTheRuleMetAtStartAreGrantedAndSpawnedOnce) {
+    catalogue.Configure("Assistants", {Entry("Carrier", 0, true), Entry("Cashier")});
+    AlwaysUnlockRule rule;
+    AssistantsContainer* roster = Make(&rule);
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Carrier"}));
+    world->RunFor(1.f);
+    EXPECT_EQ(spawned.size(), 1u);
+    AssistantInventory saved(&catalogue);
+    saved.Load();
+    EXPECT_EQ(saved.UnlockedGuid(), (std::vector<std::string>{"GuidCarrier"}));
+    EXPECT_EQ(roster->Inventory()->Count(), 1);
+}
+
+TEST_F(Roster, WithTheRuleNotMetAlwaysUnlockedOnesWaitForTheUpdateThatMeetsIt) {
+    catalogue.Configure("Assistants", {Entry("Carrier", 0, true)});
+    IntProgress counter;
+    UnlockRule rule;
+    rule.Configure(&counter, 2);
+    Make(&rule);
+    world->RunFor(1.f);
+    EXPECT_TRUE(spawned.empty());
+    counter.Add(1);
+    EXPECT_TRUE(spawned.empty());
+    counter.Add(1);
+    EXPECT_EQ(spawned.size(), 1u);
+    counter.Add(1);
+    EXPECT_EQ(spawned.size(), 1u);
+}
+
+TEST_F(Roster, TheWorkAnimationRunsTwoSecondsPerItemWithoutExtending) {
+    engine::SceneObject* figure = world->Make("Figure");
+    figure->SetActive(false);
+    auto* animator = figure->AddComponent<engine::Animator>();
+    StackPresenter* table = MakeAssistant({0.f, 0.f, 5.f}, 4, {"Player/Goods"}).stack;
+    figure->AddComponent<UpdateAssistantAnimation>()->SetUpdateTable(table);
+    figure->SetActive(true);
+    world->Step();
+    const double start = world->clock().time();
+    auto at = [&](double t) { world->RunFor(static_cast<float>(t - (world->clock().time() - start))); };
+    Fill(table, "Coffin", 1); // lands at once
+    EXPECT_TRUE(animator->GetBool("isWork"));
+    at(1.0);
+    Fill(table, "Coffin", 1);
+    EXPECT_TRUE(animator->GetBool("isWork"));
+    at(2.05);
+    EXPECT_FALSE(animator->GetBool("isWork")) << "the first routine ends it; the second does not extend it";
+    at(2.9);
+    EXPECT_FALSE(animator->GetBool("isWork"));
+    at(3.1);
+    EXPECT_FALSE(animator->GetBool("isWork"));
+}
+
+} // namespace
