@@ -146,9 +146,14 @@ TEST_F(Customers, ACustomerIsServedPaysTenAnItemAndLeaves) {
     auto* crematory = first->object().GetComponentInChildren<JoinCrematoryQueue>();
     ASSERT_NE(crematory, nullptr);
     ASSERT_TRUE(world->RunUntil([&] { return crematory->HandOverOpen(); }, 30.f));
-    for (const glm::vec3& waypoint : {glm::vec3(-5.4f, 0.f, 9.6f), glm::vec3(-14.f, 0.f, 9.6f), glm::vec3(-14.f, 0.f, 3.5f),
-                                      glm::vec3(-18.f, 0.f, 3.5f)})
+    // Its way is barred for the player until he buys the crematorium's entrance in front of it.
+    for (const glm::vec3& waypoint : {glm::vec3(-5.4f, 0.f, 9.6f), glm::vec3(-14.f, 0.f, 9.6f)})
         ASSERT_TRUE(WalkTo(waypoint, 0.4f));
+    wallet->AddMoney(1000);
+    ASSERT_TRUE(WalkTo(At("Crematorium/Entrance/BuyZone")));
+    engine::SceneObject* gate = world->scene().Find("Crematorium/Entrance/Gate");
+    ASSERT_TRUE(world->RunUntil([&] { return gate->activeSelf(); }, 10.f)) << "wallet " << wallet->Value();
+    ASSERT_TRUE(WalkTo(glm::vec3(-18.f, 0.f, 3.5f), 0.4f));
     ASSERT_TRUE(WalkTo(At(first->object().Find("HandOver"))));
     ASSERT_TRUE(world->RunUntil([&] { return first->Stack()->Count() == 0; }, 10.f));
 

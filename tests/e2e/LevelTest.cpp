@@ -106,8 +106,8 @@ TEST_F(Level, FloorAndWallsGiveANavigationMesh) {
     // Beyond the south wall there is no floor to walk on; through the openings in the east and west
     // walls lie the graveyard and the crematorium.
     EXPECT_FALSE(nav.SamplePosition({0.f, 0.f, -17.f}, 0.5f).has_value());
-    EXPECT_TRUE(nav.SamplePosition(At("Graveyard/Gate"), 0.5f).has_value());
-    EXPECT_TRUE(nav.SamplePosition(At("Crematorium/Gate"), 0.5f).has_value());
+    EXPECT_TRUE(nav.SamplePosition(At("Graveyard/Door"), 0.5f).has_value());
+    EXPECT_TRUE(nav.SamplePosition(At("Crematorium/Door"), 0.5f).has_value());
 }
 
 TEST_F(Level, HoldingDWalksThePlayerEastUntilTheWallStopsIt) {
