@@ -1,0 +1,196 @@
+// The locations of the real level, headless, from an empty save: the player, steered with the
+// keyboard, finds the way to the graveyard barred, buys its entrance, walks in through the door and
+// the graveyard's container takes what he carries; walking out, the shop's takes it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/GameTypes.h"
+#include "levels/DoorZone.h"
+#include "levels/UnlockWorldSpaceButton.h"
+#include "money/MoneyHolder.h"
+#include "platform/anim/Animator.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/data/Resources.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/input/Input.h"
+#include "platform/input/Keys.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/testing/TestWorld.h"
+#include "player/LocationCamera.h"
+#include "player/PlayerCurrentLocation.h"
+#include "production/LocationItemsContainer.h"
+#include "stacks/StackPresenter.h"
+#include "stacks/Stackable.h"
+#include "unlocking/BuyZonePresenter.h"
+
+namespace {
+
+class Locations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
+        app::RegisterGameTypes(resources->components(), resources->assets());
+        world = std::make_unique<engine::testing::TestWorld>();
+        world->physics();
+        input = &world->input();
+        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
+        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
+        ASSERT_TRUE(world->navigation().built()) << world->navigation().lastBuildError();
+        player = Find("Player");
+        stack = player->GetComponent<StackPresenter>();
+        wallet = player->GetComponent<MoneyHolder>();
+        tracker = player->GetComponent<PlayerCurrentLocation>();
+        ASSERT_NE(tracker, nullptr);
+        tracker->EnteredLocation.Subscribe([this](Location l) { entered.push_back(l); });
+        world->Step();
+    }
+    void TearDown() override {
+        world.reset(); // the components point into the resources' assets
+        resources.reset();
+    }
+
+    engine::SceneObject* Find(const char* path) const {
+        engine::SceneObject* o = world->scene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    glm::vec3 At(const char* path) const {
+        engine::SceneObject* o = Find(path);
+        return o ? o->transform().position() : glm::vec3(0.f);
+    }
+    glm::vec3 PlayerAt() const { return player->transform().position(); }
+    void Hold(engine::Key key, bool down) { input->FeedKey(key, down); }
+
+    // W A S D toward `target` until within `reach` on both axes, as a player taps toward a spot.
+    bool WalkTo(const glm::vec3& target, float reach = 0.3f, float timeout = 10.f) {
+        const bool arrived = world->RunUntil(
+            [&] {
+                const glm::vec3 gap = target - PlayerAt();
+                const bool xFar = std::abs(gap.x) > reach, zFar = std::abs(gap.z) > reach;
+                Hold(engine::Key::D, xFar && gap.x > 0);
+                Hold(engine::Key::A, xFar && gap.x < 0);
+                Hold(engine::Key::W, zFar && gap.z > 0);
+                Hold(engine::Key::S, zFar && gap.z < 0);
+                return !xFar && !zFar;
+            },
+            timeout);
+        for (engine::Key k : {engine::Key::D, engine::Key::A, engine::Key::W, engine::Key::S}) Hold(k, false);
+        world->Step();
+        return arrived;
+    }
+
+    int Stored(const char* container) const {
+        return Find(container)->GetComponent<LocationItemsContainer>()->GetComponentInChildren<StackPresenter>()->Count();
+    }
+
+    std::unique_ptr<engine::Resources> resources;
+    std::unique_ptr<engine::testing::TestWorld> world;
+    engine::Input* input = nullptr;
+    engine::SceneObject* player = nullptr;
+    StackPresenter* stack = nullptr;
+    MoneyHolder* wallet = nullptr;
+    PlayerCurrentLocation* tracker = nullptr;
+    std::vector<Location> entered;
+};
+
+TEST_F(Locations, ThePlayerBuysTheGraveyardEntranceWalksInThroughTheDoorAndTheContainersTakeWhatHeCarries) {
+    engine::SceneObject* gate = Find("Graveyard/Entrance/Gate");
+    auto* zone = Find("Graveyard/Entrance/BuyZone")->GetComponent<BuyZonePresenter>();
+    auto* door = Find("Graveyard/Door")->GetComponent<DoorZone>();
+    ASSERT_TRUE(gate && zone && door);
+    // Just beyond the way in, and back in the shop just before it: the way runs along x.
+    const glm::vec3 way = At("Graveyard/Door");
+    const glm::vec3 inside = way + glm::vec3(3.f, 0.f, 0.f), outside = way - glm::vec3(3.f, 0.f, 0.f);
+
+    // Barred until bought: the player cannot get through.
+    ASSERT_TRUE(WalkTo(outside));
+    EXPECT_FALSE(WalkTo(inside, 0.3f, 3.f));
+    EXPECT_LT(PlayerAt().x, way.x);
+    EXPECT_TRUE(entered.empty());
+    EXPECT_FALSE(gate->activeSelf());
+
+    // Paid from the shop side: the gate comes with its sign, the bar goes.
+    wallet->AddMoney(1000);
+    ASSERT_TRUE(WalkTo(At("Graveyard/Entrance/BuyZone")));
+    ASSERT_TRUE(world->RunUntil([&] { return zone->IsUnlocked(); }, 10.f)) << "wallet " << wallet->Value();
+    EXPECT_LT(wallet->Value(), 1000);
+    EXPECT_TRUE(gate->activeSelf());
+    EXPECT_TRUE(Find("Graveyard/Entrance/Gate/Sign")->activeSelf());
+    EXPECT_FALSE(Find("Graveyard/Entrance/Closed")->activeSelf());
+
+    // In front of the gate its button shows.
+    auto* button = gate->GetComponentInChildren<UnlockWorldSpaceButton>();
+    ASSERT_TRUE(WalkTo(At("Graveyard/Entrance/Gate/Front")));
+    world->RunFor(0.6f);
+    EXPECT_TRUE(button->CanClick());
+
+    // Carrying coffins, he walks in: the door opens for him, the graveyard is entered once and its
+    // container takes the coffins.
+    const engine::Template<Stackable> coffin = resources->LoadTemplate<Stackable>("Items/Coffin");
+    for (int i = 0; i < 3; ++i) stack->AddToStack(engine::Instantiate(coffin));
+    world->RunFor(0.5f);
+    std::vector<std::string> doorTriggers;
+    door->object().GetComponent<engine::Animator>()->TriggerSet.Subscribe(
+        [&](const std::string& name) { doorTriggers.push_back(name); });
+    ASSERT_TRUE(WalkTo(inside));
+    world->RunFor(1.f);
+    EXPECT_EQ(doorTriggers, std::vector<std::string>{"Open"});
+    EXPECT_EQ(entered, std::vector<Location>{Location::Graveyard});
+    EXPECT_EQ(tracker->Location(), Location::Graveyard);
+    EXPECT_EQ(stack->Count(), 0);
+    EXPECT_EQ(Stored("Graveyard/LocationContainer"), 3);
+    EXPECT_FALSE(button->CanClick()) << "the player has left the front of the gate";
+    EXPECT_EQ(Find("LocationCameras/Graveyard/Shot")->GetComponent<engine::VirtualCamera>()->priority(),
+              LocationCamera::kActivePriority) << "the graveyard's shot takes the view";
+
+    // He collects them again at the container's zone and carries them back into the shop.
+    ASSERT_TRUE(WalkTo(At("Graveyard/LocationContainer/Zone")));
+    ASSERT_TRUE(world->RunUntil([&] { return stack->Count() == 3; }, 5.f)) << "holds " << stack->Count();
+    ASSERT_TRUE(WalkTo(inside));
+    ASSERT_TRUE(WalkTo(outside));
+    world->RunFor(1.f);
+    EXPECT_EQ(entered, (std::vector<Location>{Location::Graveyard, Location::Shop}));
+    EXPECT_EQ(Stored("Shop/LocationContainer"), 3);
+    EXPECT_EQ(Stored("Graveyard/LocationContainer"), 0);
+}
+
+TEST_F(Locations, TheNorthFieldOpensItsPlotsInTurnEachShownAndItsGroundBecomesWalkable) {
+    engine::NavigationWorld& nav = world->navigation();
+    const glm::vec3 field = At("Graveyard/NorthFieldGround") * glm::vec3(1.f, 0.f, 1.f); // on its top
+    EXPECT_FALSE(nav.SamplePosition(field, 0.5f)) << "no floor before it is bought";
+    wallet->AddMoney(5000);
+    const glm::vec3 way = At("Graveyard/Door");
+    ASSERT_TRUE(WalkTo(At("Graveyard/Entrance/BuyZone")));
+    ASSERT_TRUE(world->RunUntil([&] { return Find("Graveyard/Entrance/Gate")->activeSelf(); }, 10.f));
+    // Through the door, then north along the middle path, between the columns of graves.
+    const glm::vec3 zone = At("Graveyard/BuyNorthField");
+    for (const glm::vec3& waypoint : {way + glm::vec3(3.f, 0.f, 0.f), glm::vec3(zone.x, 0.f, way.z), zone})
+        ASSERT_TRUE(WalkTo(waypoint));
+    engine::SceneObject* west = Find("Graveyard/NorthField/West/Plot");
+    engine::SceneObject* east = Find("Graveyard/NorthField/East/Plot");
+    auto* westShot = Find("Graveyard/NorthField/West/Shot")->GetComponent<engine::VirtualCamera>();
+    ASSERT_TRUE(world->RunUntil([&] { return west->activeSelf(); }, 10.f)) << "wallet " << wallet->Value();
+    EXPECT_FALSE(Find("Graveyard/Grounds/NorthGap")->activeSelf()) << "the opening is no longer barred";
+    EXPECT_EQ(westShot->priority(), engine::VirtualCamera::kShownPriority) << "the plot opened is shown";
+    EXPECT_FALSE(east->activeSelf());
+    ASSERT_TRUE(world->RunUntil([&] { return east->activeSelf(); }, 4.f)) << "the second plot opens in turn";
+    ASSERT_TRUE(world->RunUntil([&] { return nav.SamplePosition(field, 0.5f).has_value(); }, 3.f))
+        << "the field's ground joins the navigation mesh";
+    std::vector<glm::vec3> corners;
+    EXPECT_EQ(nav.FindPath(way + glm::vec3(3.f, 0.f, 0.f), field, corners), engine::NavPathStatus::Complete);
+    // The shots hand back, and the player walks through the opening onto the field.
+    ASSERT_TRUE(world->RunUntil([&] { return westShot->priority() == engine::VirtualCamera::kReleasedPriority; }, 8.f));
+    ASSERT_TRUE(WalkTo(field + glm::vec3(0.f, 0.f, -3.f)));
+    EXPECT_NEAR(PlayerAt().y, 0.f, 0.1f);
+    EXPECT_EQ(entered, std::vector<Location>{Location::Graveyard}) << "the field is part of the graveyard";
+}
+
+} // namespace
