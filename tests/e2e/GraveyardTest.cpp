@@ -48,6 +48,9 @@ protected:
         world = std::make_unique<engine::testing::TestWorld>();
         world->physics();
         input = &world->input();
+        // Both entrances were bought in an earlier game: their ways are open to the player.
+        for (const char* entrance : {"BuyGraveyard", "BuyCrematorium"})
+            world->store().SetString(entrance, R"({"_dynamicCost": {"_totalCost": 100, "_currentCost": 0}})");
         auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
         ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
         if (!world->navigation().built()) world->navigation().Build("Brindleyard");
@@ -138,12 +141,12 @@ TEST_F(Graveyard, AnUrnFromTheCrematoriumClearsTheBuriedGraveyardAndTheRisenPayT
 
     // A creature from the desk, bound for the graveyard with three coffins and three tombstones.
     Customer* creature = Served<JoinGraveyardQueue>(
-        "Customers/CreatureCustomer", At("Graveyard/Gate") + glm::vec3(2.f, 0.f, 0.f),
+        "Customers/CreatureCustomer", At("Graveyard/Door") + glm::vec3(2.f, 0.f, 0.f),
         {"Items/Coffin", "Items/Coffin", "Items/Coffin", "Items/Tombstone", "Items/Tombstone", "Items/Tombstone"});
     engine::Ref<Customer> creatureAlive(creature);
 
     // A human in the crematory queue: the player takes its coffin through its hand-over zone.
-    Customer* human = Served<JoinCrematoryQueue>("Customers/HumanCustomer", At("Crematorium/Gate") + glm::vec3(-3.f, 0.f, -4.f),
+    Customer* human = Served<JoinCrematoryQueue>("Customers/HumanCustomer", At("Crematorium/Door") + glm::vec3(-3.f, 0.f, -4.f),
                                                  {"Items/Coffin"});
     auto* handOver = human->object().GetComponentInChildren<JoinCrematoryQueue>();
     ASSERT_TRUE(world->RunUntil([&] { return handOver->HandOverOpen(); }, 20.f));
