@@ -10,7 +10,12 @@
 
 #include <glm/glm.hpp>
 
+#include "ai/CharacterReferences.h"
 #include "app/GameTypes.h"
+#include "customers/Customer.h"
+#include "customers/JoinGraveyardQueue.h"
+#include "graveyard/Grave.h"
+#include "graveyard/GravesContainer.h"
 #include "levels/DoorZone.h"
 #include "levels/UnlockWorldSpaceButton.h"
 #include "money/MoneyHolder.h"
@@ -27,6 +32,7 @@
 #include "player/LocationCamera.h"
 #include "player/PlayerCurrentLocation.h"
 #include "production/LocationItemsContainer.h"
+#include "stacks/Items.h"
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
 #include "unlocking/BuyZonePresenter.h"
@@ -191,6 +197,48 @@ TEST_F(Locations, TheNorthFieldOpensItsPlotsInTurnEachShownAndItsGroundBecomesWa
     ASSERT_TRUE(WalkTo(field + glm::vec3(0.f, 0.f, -3.f)));
     EXPECT_NEAR(PlayerAt().y, 0.f, 0.1f);
     EXPECT_EQ(entered, std::vector<Location>{Location::Graveyard}) << "the field is part of the graveyard";
+}
+
+TEST_F(Locations, ACreatureServedInTheShopWalksThroughTheGraveyardDoorToAGrave) {
+    auto* references = Find("Shop/CharacterReferences")->GetComponent<CharacterReferences>();
+    GravesContainer* graves = references->GravesContainer();
+    ASSERT_TRUE(world->RunUntil([&] { return graves->HasEmptyGrave(); }, 3.f));
+    auto* door = Find("Graveyard/Door")->GetComponent<DoorZone>();
+    std::vector<glm::vec3> openedAt; // where the creature stood each time the door opened
+    engine::SceneObject* walker = nullptr;
+    door->object().GetComponent<engine::Animator>()->TriggerSet.Subscribe([&](const std::string& name) {
+        if (name == "Open" && walker) openedAt.push_back(walker->transform().position());
+    });
+
+    // Served at the first desk, with a coffin and a tombstone: it is bound for the graveyard queue.
+    const glm::vec3 desk = At("Shop/ShopQueue");
+    auto* creature = engine::Instantiate(resources->LoadTemplate<Customer>("Customers/CreatureCustomer"), desk,
+                                         glm::quat(1.f, 0.f, 0.f, 0.f));
+    creature->Init(references);
+    world->Step();
+    walker = &creature->object();
+    Extentions::Clear(*creature->Stack());
+    for (const char* item : {"Items/Coffin", "Items/Tombstone"}) {
+        auto* s = engine::Instantiate(resources->LoadTemplate<Stackable>(item), desk, glm::quat(1.f, 0.f, 0.f, 0.f));
+        if (auto* coffin = dynamic_cast<Coffin*>(s)) coffin->Init(resources->LoadTemplate<Urn>("Items/CreatureUrn"));
+        creature->Stack()->AddToStack(s);
+    }
+    creature->Transit(creature->object().GetComponentInChildren<JoinGraveyardQueue>());
+
+    // The way is barred for the player only: the creature walks it with the entrance unbought.
+    auto hasCoffin = [&] {
+        for (const auto& g : graves->Graves())
+            if (g && g->HasCoffin()) return true;
+        return false;
+    };
+    ASSERT_TRUE(world->RunUntil(hasCoffin, 60.f)) << "creature at " << walker->transform().position().x << ", "
+                                                  << walker->transform().position().z;
+    ASSERT_FALSE(openedAt.empty()) << "the door never opened";
+    const glm::vec3 way = At("Graveyard/Door");
+    EXPECT_LT(std::abs(openedAt.front().x - way.x), 2.5f) << "opened as it reached the doorway";
+    EXPECT_GT(walker->transform().position().x, way.x) << "in the graveyard";
+    EXPECT_FALSE(Find("Graveyard/Entrance/Gate")->activeSelf());
+    ASSERT_TRUE(world->RunUntil([&] { return !door->isOpen(); }, 5.f)) << "it shuts behind the creature";
 }
 
 } // namespace
