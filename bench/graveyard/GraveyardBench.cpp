@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "../../tests/graveyard/ServedCustomer.h"
 #include "ai/CharacterReferences.h"
 #include "app/Game.h"
 #include "customers/Customer.h"
@@ -74,11 +75,7 @@ public:
     }
     template <class State> Customer* Served(const char* kind, glm::vec3 at, std::initializer_list<const char*> items,
                                             CharacterReferences* references) {
-        auto* c = engine::Instantiate(_game.resources().LoadTemplate<Customer>(kind), at, glm::quat(1.f, 0.f, 0.f, 0.f));
-        c->Init(references);
-        Frame();
-        Extentions::Clear(*c->Stack());
-        for (const char* item : items) Put(c->Stack(), Item(item, at));
+        Customer* c = gravetest::ServedCustomer(_game.resources(), references, kind, at, items, [this] { Frame(); });
         c->Transit(c->object().GetComponentInChildren<State>());
         return c;
     }

@@ -2,7 +2,7 @@
 // take the desk; the player, steered with the keyboard, makes coffins and delivers them; the
 // customer pays onto the desk's pile, the player collects it into the wallet, takes the customer's
 // coffins from it in the crematory queue, and the customer walks out and is forgotten.
-#include <gtest/gtest.h>
+#include "PlayedLevel.h"
 
 #include <cmath>
 #include <memory>
@@ -32,65 +32,18 @@
 
 namespace {
 
-class Customers : public ::testing::Test {
+class Customers : public PlayedLevel {
 protected:
     void SetUp() override {
-        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
-        app::RegisterGameTypes(resources->components(), resources->assets());
-        world = std::make_unique<engine::testing::TestWorld>();
-        world->physics();
-        input = &world->input();
-        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
-        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
-        if (!world->navigation().built()) world->navigation().Build("Brindleyard");
-        player = world->scene().Find("Player");
-        ASSERT_NE(player, nullptr);
-        stack = player->GetComponent<StackPresenter>();
-        wallet = player->GetComponent<MoneyHolder>();
+        PlayedLevel::SetUp();
+        if (HasFatalFailure()) return;
         spawner = world->scene().Find("Shop/CustomerSpawner")->GetComponent<CustomerSpawner>();
         desks = world->scene().Find("Shop/CashDesks")->GetComponent<CashDeskList>();
         ASSERT_NE(spawner, nullptr);
         ASSERT_NE(desks, nullptr);
         world->Step();
     }
-    void TearDown() override {
-        world.reset();
-        resources.reset();
-    }
 
-    glm::vec3 PlayerAt() const { return player->transform().position(); }
-    glm::vec3 At(const char* path) const {
-        engine::SceneObject* o = world->scene().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->transform().position() : glm::vec3(0.f);
-    }
-    glm::vec3 At(const engine::SceneObject* o) const { return o->transform().position(); }
-    void Hold(engine::Key key, bool down) { input->FeedKey(key, down); }
-
-    // W A S D toward `target` until within `reach` on both axes, as in LevelTest.
-    bool WalkTo(const glm::vec3& target, float reach = 0.3f, float timeout = 15.f) {
-        bool arrived = world->RunUntil(
-            [&] {
-                const glm::vec3 gap = target - PlayerAt();
-                const bool xFar = std::abs(gap.x) > reach, zFar = std::abs(gap.z) > reach;
-                Hold(engine::Key::D, xFar && gap.x > 0);
-                Hold(engine::Key::A, xFar && gap.x < 0);
-                Hold(engine::Key::W, zFar && gap.z > 0);
-                Hold(engine::Key::S, zFar && gap.z < 0);
-                return !xFar && !zFar;
-            },
-            timeout);
-        for (engine::Key k : {engine::Key::D, engine::Key::A, engine::Key::W, engine::Key::S}) Hold(k, false);
-        world->Step();
-        return arrived;
-    }
-
-    std::unique_ptr<engine::Resources> resources;
-    std::unique_ptr<engine::testing::TestWorld> world;
-    engine::Input* input = nullptr;
-    engine::SceneObject* player = nullptr;
-    StackPresenter* stack = nullptr;
-    MoneyHolder* wallet = nullptr;
     CustomerSpawner* spawner = nullptr;
     CashDeskList* desks = nullptr;
 };
@@ -147,8 +100,7 @@ TEST_F(Customers, ACustomerIsServedPaysTenAnItemAndLeaves) {
     ASSERT_NE(crematory, nullptr);
     ASSERT_TRUE(world->RunUntil([&] { return crematory->HandOverOpen(); }, 30.f));
     // Its way is barred for the player until he buys the crematorium's entrance in front of it.
-    for (const glm::vec3& waypoint : {glm::vec3(-5.4f, 0.f, 9.6f), glm::vec3(-14.f, 0.f, 9.6f)})
-        ASSERT_TRUE(WalkTo(waypoint, 0.4f));
+    ASSERT_TRUE(WalkVia({{-5.4f, 0.f, 9.6f}, {-14.f, 0.f, 9.6f}}));
     wallet->AddMoney(1000);
     ASSERT_TRUE(WalkTo(At("Crematorium/Entrance/BuyZone")));
     engine::SceneObject* gate = world->scene().Find("Crematorium/Entrance/Gate");

@@ -3,17 +3,12 @@
 // player stores; a creature customer lays three coffins in the three graves and leaves; the player
 // buries them; the button spends the urn to clear the graveyard, and the zombies rising from it
 // scatter bills that the player picks up into the wallet.
-#include <gtest/gtest.h>
+#include "PlayedLevel.h"
+#include "../graveyard/ServedCustomer.h"
 
-#include <cmath>
-#include <initializer_list>
-#include <memory>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "ai/CharacterReferences.h"
-#include "app/GameTypes.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/JoinCrematoryQueue.h"
@@ -23,41 +18,24 @@
 #include "graveyard/Gravedigger.h"
 #include "graveyard/GravesContainer.h"
 #include "money/DroppableDollar.h"
-#include "money/MoneyHolder.h"
-#include "platform/data/Resources.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/input/Input.h"
 #include "platform/input/Keys.h"
-#include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/Scene.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/testing/TestWorld.h"
-#include "platform/tween/Tweens.h"
-#include "stacks/Items.h"
 #include "stacks/StackPresenter.h"
 
 namespace {
 
 using engine::Key;
 
-class Graveyard : public ::testing::Test {
+class Graveyard : public PlayedLevel {
 protected:
-    void SetUp() override {
-        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
-        app::RegisterGameTypes(resources->components(), resources->assets());
-        world = std::make_unique<engine::testing::TestWorld>();
-        world->physics();
-        input = &world->input();
-        // Both entrances were bought in an earlier game: their ways are open to the player.
+    // Both entrances were bought in an earlier game: their ways are open to the player.
+    void BeforeLoad() override {
         for (const char* entrance : {"BuyGraveyard", "BuyCrematorium"})
             world->store().SetString(entrance, R"({"_dynamicCost": {"_totalCost": 100, "_currentCost": 0}})");
-        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
-        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
-        if (!world->navigation().built()) world->navigation().Build("Brindleyard");
-        player = world->scene().Find("Player");
-        ASSERT_NE(player, nullptr);
-        stack = player->GetComponent<StackPresenter>();
-        wallet = player->GetComponent<MoneyHolder>();
+    }
+    void SetUp() override {
+        PlayedLevel::SetUp();
+        if (HasFatalFailure()) return;
         digger = player->GetComponent<Gravedigger>();
         references = world->scene().Find("Shop/CharacterReferences")->GetComponent<CharacterReferences>();
         graves = references->GravesContainer();
@@ -67,67 +45,16 @@ protected:
         ASSERT_NE(urns, nullptr);
         world->Step();
     }
-    void TearDown() override {
-        world.reset();
-        resources.reset();
-    }
-
-    glm::vec3 PlayerAt() const { return player->transform().position(); }
-    glm::vec3 At(const char* path) const {
-        engine::SceneObject* o = world->scene().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->transform().position() : glm::vec3(0.f);
-    }
-    void Hold(Key key, bool down) { input->FeedKey(key, down); }
-    void Release() {
-        for (Key k : {Key::D, Key::A, Key::W, Key::S}) Hold(k, false);
-    }
-    // W A S D toward `target` until within `reach` on both axes.
-    bool WalkTo(const glm::vec3& target, float reach = 0.3f, float timeout = 20.f) {
-        const bool arrived = world->RunUntil(
-            [&] {
-                const glm::vec3 gap = target - PlayerAt();
-                const bool xFar = std::abs(gap.x) > reach, zFar = std::abs(gap.z) > reach;
-                Hold(Key::D, xFar && gap.x > 0);
-                Hold(Key::A, xFar && gap.x < 0);
-                Hold(Key::W, zFar && gap.z > 0);
-                Hold(Key::S, zFar && gap.z < 0);
-                return !xFar && !zFar;
-            },
-            timeout);
-        Release();
-        world->Step();
-        return arrived;
-    }
-    bool WalkVia(std::initializer_list<glm::vec3> waypoints) {
-        for (const glm::vec3& p : waypoints)
-            if (!WalkTo(p, 0.4f)) return false;
-        return true;
-    }
 
     // A customer of the level's template that has been served at a desk: it carries `items`, the
     // coffins holding a body that burns into a creature's urn, and goes into `state`.
     template <class State> Customer* Served(const char* kind, glm::vec3 at, std::initializer_list<const char*> items) {
-        auto* c = engine::Instantiate(resources->LoadTemplate<Customer>(kind), at, glm::quat(1.f, 0.f, 0.f, 0.f));
-        c->Init(references);
-        world->Step();
-        Extentions::Clear(*c->Stack());
-        for (const char* item : items) {
-            auto* s = engine::Instantiate(resources->LoadTemplate<Stackable>(item), at, glm::quat(1.f, 0.f, 0.f, 0.f));
-            if (auto* coffin = dynamic_cast<Coffin*>(s)) coffin->Init(resources->LoadTemplate<Urn>("Items/CreatureUrn"));
-            c->Stack()->AddToStack(s);
-            engine::Tweens::CompleteAll(s->transform());
-        }
+        Customer* c = gravetest::ServedCustomer(*resources, references, kind, at, items, [this] { world->Step(); },
+                                                "Items/CreatureUrn");
         c->Transit(c->object().GetComponentInChildren<State>());
         return c;
     }
 
-    std::unique_ptr<engine::Resources> resources;
-    std::unique_ptr<engine::testing::TestWorld> world;
-    engine::Input* input = nullptr;
-    engine::SceneObject* player = nullptr;
-    StackPresenter* stack = nullptr;
-    MoneyHolder* wallet = nullptr;
     Gravedigger* digger = nullptr;
     CharacterReferences* references = nullptr;
     GravesContainer* graves = nullptr;

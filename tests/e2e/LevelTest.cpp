@@ -1,5 +1,5 @@
 // The real level, loaded from data/ the way the game loads it, played headless with the keyboard.
-#include <gtest/gtest.h>
+#include "PlayedLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,60 +27,14 @@
 
 namespace {
 
-class Level : public ::testing::Test {
+class Level : public PlayedLevel {
 protected:
     void SetUp() override {
-        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
-        app::RegisterGameTypes(resources->components(), resources->assets());
-        world = std::make_unique<engine::testing::TestWorld>();
-        world->physics();
-        input = &world->input();
-        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
-        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
-        player = world->scene().Find("Player");
-        ASSERT_NE(player, nullptr);
-        stack = player->GetComponent<StackPresenter>();
+        PlayedLevel::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_NE(stack, nullptr);
         world->Step(); // everything starts
     }
-    void TearDown() override {
-        world.reset(); // the components point into the resources' assets
-        resources.reset();
-    }
-
-    glm::vec3 PlayerAt() const { return player->transform().position(); }
-    glm::vec3 At(const char* path) const {
-        engine::SceneObject* o = world->scene().Find(path);
-        EXPECT_NE(o, nullptr) << path;
-        return o ? o->transform().position() : glm::vec3(0.f);
-    }
-
-    void Hold(engine::Key key, bool down) { input->FeedKey(key, down); }
-
-    // Steers with W A S D until the player stands within `reach` of `target` on the floor, the way
-    // a player taps toward a spot: one axis key each way, released once that axis is close.
-    bool WalkTo(const glm::vec3& target, float reach = 0.3f, float timeout = 10.f) {
-        bool arrived = world->RunUntil(
-            [&] {
-                const glm::vec3 gap = target - PlayerAt();
-                const bool xFar = std::abs(gap.x) > reach, zFar = std::abs(gap.z) > reach;
-                Hold(engine::Key::D, xFar && gap.x > 0);
-                Hold(engine::Key::A, xFar && gap.x < 0);
-                Hold(engine::Key::W, zFar && gap.z > 0);
-                Hold(engine::Key::S, zFar && gap.z < 0);
-                return !xFar && !zFar;
-            },
-            timeout);
-        for (engine::Key k : {engine::Key::D, engine::Key::A, engine::Key::W, engine::Key::S}) Hold(k, false);
-        world->Step();
-        return arrived;
-    }
-
-    std::unique_ptr<engine::Resources> resources;
-    std::unique_ptr<engine::testing::TestWorld> world;
-    engine::Input* input = nullptr;
-    engine::SceneObject* player = nullptr;
-    StackPresenter* stack = nullptr;
 };
 
 TEST_F(Level, LoadsWithThePlayerAtTheSpawnPointAndAnEmptyStack) {

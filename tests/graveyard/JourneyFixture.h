@@ -5,6 +5,7 @@
 // the goods a test gives them.
 
 #include "../customers/CustomersFixture.h"
+#include "ServedCustomer.h"
 
 #include <vector>
 
@@ -50,16 +51,7 @@ protected:
 
     // A customer of `kind` at `at` carrying exactly `items` (item template names), in no state yet.
     Customer* Carrying(const char* kind, glm::vec3 at, std::initializer_list<const char*> items) {
-        auto* c = engine::Instantiate(resources.LoadTemplate<Customer>(kind), at, glm::quat(1.f, 0.f, 0.f, 0.f));
-        c->Init(references);
-        world->Step(); // its start: it takes bodies, which this test replaces
-        Extentions::Clear(*c->Stack());
-        for (const char* item : items) {
-            auto* s = engine::Instantiate(resources.LoadTemplate<Stackable>(item), at, glm::quat(1.f, 0.f, 0.f, 0.f));
-            c->Stack()->AddToStack(s);
-            engine::Tweens::CompleteAll(s->transform());
-        }
-        return c;
+        return gravetest::ServedCustomer(resources, references, kind, at, items, [this] { world->Step(); });
     }
     Customer* Creature(glm::vec3 at, std::initializer_list<const char*> items) {
         return Carrying("Customers/CreatureCustomer", at, items);
