@@ -234,4 +234,25 @@ TEST_F(Journeys, HasEmptyGraveIsReadyAtOnceOnEntryAndLaterOnlyForTheHeadOfTheGra
     graveyard->Remove(c);
 }
 
+// What a desk hands back is all that graves and hand-over zones take: a bouquet of either kind goes
+// into its coffin, so no customer is left holding something nobody will take from it.
+TEST_F(Journeys, ADeskPutsEitherBouquetIntoItsCoffin) {
+    for (const char* bouquet : {"Items/Bouquet", "Items/UpgradedBouquet"}) {
+        SCOPED_TRACE(bouquet);
+        engine::SceneObject* holder = world->Make("DeskZone");
+        holder->transform().SetPosition({0.f, 0.f, 3.f});
+        auto* desk = engine::Instantiate(resources.LoadTemplate<CashDesk>("Customers/CashDesk"), holder);
+        StackPresenter* place = desk->CoffinStacks()[0].Get();
+        for (const char* item : {"Items/Coffin", bouquet}) {
+            auto* s = engine::Instantiate(resources.LoadTemplate<Stackable>(item), At(place), glm::quat(1.f, 0.f, 0.f, 0.f));
+            place->AddToStack(s);
+            world->RunFor(0.5f);
+        }
+        EXPECT_EQ(place->Count(), 1);
+        EXPECT_EQ(place->CalculateCount(StackableType::FlowerCoffin), 1);
+        engine::Destroy(holder);
+        world->Step();
+    }
+}
+
 } // namespace
