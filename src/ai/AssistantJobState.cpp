@@ -4,6 +4,7 @@
 #include "ai/Assistant.h"
 #include "core/LockedGameObject.h"
 #include "platform/data/Fields.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/SceneObject.h"
 #include "stacks/StackPresenter.h"
@@ -48,6 +49,15 @@ void AssistantJobState::MoveAndSwitchOn(const glm::vec3& target) {
         m->Move(target).OnComplete([this] {
             if (enabled()) SetCollider(true);
         });
+}
+
+bool AssistantJobState::Heading(const glm::vec3& target) const {
+    const AIMovement* m = _movement.Get();
+    const engine::NavAgent* agent = m ? m->Agent() : nullptr;
+    if (!agent || !(agent->pathPending() || agent->hasPath())) return false;
+    // The destination is the target placed on the mesh: compared across the floor only.
+    const glm::vec3& d = agent->destination();
+    return glm::length(glm::vec2(d.x - target.x, d.z - target.z)) < 0.1f;
 }
 
 void AssistantJobState::Reserve(LockedGameObject& station) const { station.Lock(_parent.Get()); }

@@ -50,6 +50,9 @@ protected:
     void SetCollider(bool on);
     // Walks to `target` and switches the collider on when there.
     void MoveAndSwitchOn(const glm::vec3& target);
+    // The navigation agent is planning or following a path to (about) `target`, or has arrived there.
+    // Asking again for the walk it is already on would only throw its path away and plan it anew.
+    bool Heading(const glm::vec3& target) const;
     // Lock with this assistant as holder; Release unlocks only what this assistant still holds.
     void Reserve(LockedGameObject& station) const;
     void Release(LockedGameObject* station) const;

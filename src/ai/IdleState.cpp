@@ -33,7 +33,9 @@ void IdleState::Entered() {
 }
 
 void IdleState::OnTick(float /*dt*/) {
-    if (AIMovement* m = _movement.Get()) m->Move(_target);
+    // Walked anew every frame in effect: a walk already on its way there is kept rather than
+    // planned again (the crowd walks a pushed agent back to its destination by itself).
+    if (AIMovement* m = _movement.Get(); m && !Heading(_target)) m->Move(_target);
 }
 
 void IdleState::Left() { SetCollider(true); }

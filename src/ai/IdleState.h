@@ -3,7 +3,8 @@
 // ties go to the earlier point), at a random spot within a unit of it, out of every station's sight:
 // entering switches the collider off, leaving switches it on again.
 //
-// It walks there anew every frame (Move), so a push from a passer-by is walked back.
+// It walks there anew every frame (Move) unless it is already on its way there or has arrived, so a
+// push from a passer-by is walked back without its path being planned sixty times a second.
 
 #include <glm/glm.hpp>
 

@@ -28,8 +28,8 @@ void TakeItemsFromCustomersState::GoToQueue() {
     const glm::vec3 d = queue->transform().position() - self;
     const float length = glm::length(d);
     // Already at the queue: the direction is undefined, so it stays.
-    const glm::vec3 target = length > 1e-4f ? self + d - kQueueDistance * (d / length) : self;
-    MoveAndSwitchOn(target);
+    _queueTarget = length > 1e-4f ? self + d - kQueueDistance * (d / length) : self;
+    MoveAndSwitchOn(_queueTarget);
 }
 
 void TakeItemsFromCustomersState::ReleaseConveyor() {
@@ -50,7 +50,10 @@ engine::Routine TakeItemsFromCustomersState::Process() {
 
         if (queue->Empty() || conveyor->FullInput()) {
             const StackPresenter* urns = references->UrnStack();
-            if (urns && !urns->IsFull()) {
+            if (urns && !urns->IsFull() && conveyor->EndCount() == 0 &&
+                !_selfStack->CanRemoveFromStack(StackableType::Urn)) {
+                if (!Heading(_queueTarget)) GoToQueue();
+            } else if (urns && !urns->IsFull()) {
                 // Deliver urns: the crematorium's output, then the storage, then back to the queue.
                 if (const engine::Transform* take = conveyor->TakePoint()) MoveAndSwitchOn(take->position());
                 engine::Ref<Conveyor> source = conveyor;

@@ -5,6 +5,9 @@
 // off for two seconds once the queue is empty or urns are waiting. Otherwise it fetches the urns
 // from the crematorium's output and carries them to the urn storage, unless the storage is full.
 //
+// With no urn waiting and none carried, fetching and storing urns would end where they begin, so
+// only the walk back to the queue is left; it is not asked for again while it is under way or done.
+//
 // At the urn storage it waits until it carries no urn, rather than until its stack is empty: the
 // storage takes urns only, so a coffin still carried (the crematorium's input filled up before the
 // stack was emptied) would otherwise hold the worker there for ever.
@@ -34,4 +37,5 @@ private:
     void ReleaseConveyor();
 
     engine::Ref<Conveyor> _crematoryConveyor;
+    glm::vec3 _queueTarget{0.f}; // where the last walk to the queue went
 };

@@ -47,7 +47,7 @@ protected:
         o->transform().SetPosition(at);
         auto* capsule = o->AddComponent<engine::CapsuleCollider>();
         // A digger's reaches into the grave's volume from the grave's serve point, as the template's does.
-        capsule->SetRadius(digger ? 0.75f : 0.45f);
+        capsule->SetRadius(digger ? 0.95f : 0.45f);
         capsule->SetHeight(1.7f);
         capsule->SetCenter({0.f, 0.85f, 0.f});
         auto* agent = o->AddComponent<engine::NavAgent>();

@@ -1,0 +1,131 @@
+// The four assistants on the real level, headless, with the player standing still: bought from a
+// save, they carry wood to the coffin workshop, serve the desks, bury the graves and feed the
+// crematorium for ten game-minutes. Customers are served, graves buried, urns stored, the money on
+// the piles grows, every assistant finishes a job cycle, and no character is stuck on a walk.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "ai/AIMovement.h"
+#include "ai/AICharacter.h"
+#include "ai/Assistant.h"
+#include "ai/AssistantsContainer.h"
+#include "ai/CharacterReferences.h"
+#include "app/GameTypes.h"
+#include "graveyard/Grave.h"
+#include "graveyard/Gravedigger.h"
+#include "graveyard/GravesContainer.h"
+#include "money/MoneyZone.h"
+#include "platform/data/Resources.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/testing/TestWorld.h"
+#include "stacks/StackPresenter.h"
+
+namespace {
+
+class Assistants : public ::testing::Test {
+protected:
+    void SetUp() override {
+        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
+        app::RegisterGameTypes(resources->components(), resources->assets());
+        world = std::make_unique<engine::testing::TestWorld>();
+        world->physics();
+        // One of each kind bought in an earlier session.
+        world->store().SetString("AssistantInventory",
+                                 R"({"_unlockedGuid":["AssistantCarrier","AssistantCashier","AssistantGravedigger",)"
+                                 R"("AssistantCrematoryWorker"]})");
+        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
+        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
+        if (!world->navigation().built()) world->navigation().Build("Brindleyard");
+        roster = world->scene().Find("Assistants/Roster")->GetComponent<AssistantsContainer>();
+        references = world->scene().Find("Shop/CharacterReferences")->GetComponent<CharacterReferences>();
+        ASSERT_NE(roster, nullptr);
+        roster->Spawned.Subscribe([this](Assistant* a) { Watch(a); });
+        world->Step();
+    }
+    void TearDown() override {
+        world.reset();
+        resources.reset();
+    }
+
+    // A cycle: the stack filled (or took something) and was emptied again; the digger finished a burial.
+    void Watch(Assistant* a) {
+        const std::string kind = a->object().name();
+        assistants[kind] = a;
+        cycles[kind] = 0;
+        if (StackPresenter* stack = a->Stack()) stack->BecameEmpty.Subscribe([this, kind] { ++cycles[kind]; });
+        if (auto* digger = a->GetComponent<Gravedigger>())
+            digger->StoppedDigging.Subscribe([this, kind] { ++cycles[kind]; });
+    }
+    int32_t Bills() const {
+        int32_t n = 0;
+        for (const MoneyZone* pile : world->scene().FindAllOfType<MoneyZone>()) n += pile->Dollars();
+        return n;
+    }
+
+    // A character is stuck when it has been walking somewhere more than a little way off for 30 s
+    // without getting half a metre further.
+    struct WalkProgress {
+        glm::vec3 at{0.f};
+        double since = 0.0;
+    };
+    std::vector<std::string> Stuck(double now) {
+        std::vector<std::string> stuck;
+        std::map<const AICharacter*, WalkProgress> seen;
+        for (AICharacter* c : world->scene().FindAllOfType<AICharacter>()) {
+            const glm::vec3 p = c->transform().position();
+            WalkProgress& last = progress.try_emplace(c, WalkProgress{p, now}).first->second;
+            const AIMovement* m = c->Movement();
+            const bool walking = m && m->enabled() && m->RemainingDistance() > 0.6f;
+            if (!walking || glm::distance(p, last.at) > 0.5f) last = {p, now};
+            else if (now - last.since > 30.0) stuck.push_back(c->object().name());
+            seen[c] = last;
+        }
+        progress.swap(seen);
+        return stuck;
+    }
+
+    std::unique_ptr<engine::Resources> resources;
+    std::unique_ptr<engine::testing::TestWorld> world;
+    AssistantsContainer* roster = nullptr;
+    CharacterReferences* references = nullptr;
+    std::map<std::string, Assistant*> assistants;
+    std::map<std::string, int> cycles;
+    std::map<const AICharacter*, WalkProgress> progress;
+};
+
+TEST_F(Assistants, RunTheYardForTenMinutesWhileThePlayerStandsStill) {
+    int burials = 0;
+    for (const auto& g : references->GravesContainer()->Graves())
+        g->Updated.Subscribe([&burials](Grave&) { ++burials; });
+    int urns = 0;
+    references->UrnStack()->Added.Subscribe([&urns](Stackable*) { ++urns; });
+    int32_t maxBills = 0;
+
+    const int32_t billsAtStart = Bills();
+    std::vector<std::string> stuck;
+    for (int second = 0; second < 600 && stuck.empty(); ++second) {
+        world->RunFor(1.f);
+        maxBills = std::max(maxBills, Bills());
+        stuck = Stuck(world->clock().time());
+    }
+
+    ASSERT_EQ(assistants.size(), 4u) << "one of each kind spawned";
+    EXPECT_TRUE(stuck.empty()) << "stuck on a walk: " << (stuck.empty() ? "" : stuck.front());
+    // Only a served customer pays, and nobody collects: the piles grow with every order.
+    EXPECT_GT(maxBills, billsAtStart) << "no customer was served";
+    EXPECT_GT(Bills(), billsAtStart) << "the money on the piles grows";
+    EXPECT_GT(burials, 0);
+    EXPECT_GT(urns, 0);
+    for (const auto& [kind, n] : cycles) EXPECT_GE(n, 1) << kind << " finished no job cycle";
+}
+
+} // namespace
