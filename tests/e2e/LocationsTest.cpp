@@ -47,6 +47,7 @@ protected:
         world = std::make_unique<engine::testing::TestWorld>();
         world->physics();
         input = &world->input();
+        BeforeLoad();
         auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
         ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
         ASSERT_TRUE(world->navigation().built()) << world->navigation().lastBuildError();
@@ -62,6 +63,8 @@ protected:
         world.reset(); // the components point into the resources' assets
         resources.reset();
     }
+    // What an earlier game left in the save.
+    virtual void BeforeLoad() {}
 
     engine::SceneObject* Find(const char* path) const {
         engine::SceneObject* o = world->scene().Find(path);
@@ -239,6 +242,47 @@ TEST_F(Locations, ACreatureServedInTheShopWalksThroughTheGraveyardDoorToAGrave) 
     EXPECT_GT(walker->transform().position().x, way.x) << "in the graveyard";
     EXPECT_FALSE(Find("Graveyard/Entrance/Gate")->activeSelf());
     ASSERT_TRUE(world->RunUntil([&] { return !door->isOpen(); }, 5.f)) << "it shuts behind the creature";
+}
+
+// Everything bought in an earlier game: the ways stand open at once, with no sign, no reveal and
+// no camera show, and the north field's ground is in the mesh a moment after the start.
+class RestoredLocations : public Locations {
+protected:
+    void BeforeLoad() override {
+        for (const char* guid : {"BuyGraveyard", "BuyCrematorium", "BuyNorthField"})
+            world->store().SetString(guid, R"({"_dynamicCost": {"_totalCost": 100, "_currentCost": 0}})");
+    }
+};
+
+TEST_F(RestoredLocations, TheWaysStandOpenWithoutAShowAndTheNorthFieldIsWalkable) {
+    std::vector<engine::VirtualCamera*> shots;
+    for (const char* path : {"Graveyard/NorthField/West/Shot", "Graveyard/NorthField/East/Shot"})
+        shots.push_back(Find(path)->GetComponent<engine::VirtualCamera>());
+    const glm::vec3 field = At("Graveyard/NorthFieldGround") * glm::vec3(1.f, 0.f, 1.f);
+    int shown = 0;
+    ASSERT_TRUE(world->RunUntil(
+        [&] {
+            for (engine::VirtualCamera* shot : shots) shown += shot->priority() > LocationCamera::kActivePriority;
+            return world->navigation().SamplePosition(field, 0.5f).has_value();
+        },
+        2.f));
+    world->RunFor(4.f); // both plots have come in
+    for (const char* location : {"Graveyard", "Crematorium"}) {
+        SCOPED_TRACE(location);
+        const std::string entrance = std::string(location) + "/Entrance/";
+        EXPECT_TRUE(Find((entrance + "Gate").c_str())->activeSelf());
+        EXPECT_FALSE(Find((entrance + "Gate/Sign").c_str())->activeSelf());
+        EXPECT_FALSE(Find((entrance + "Closed").c_str())->activeSelf());
+    }
+    EXPECT_TRUE(Find("Graveyard/NorthField/West/Plot")->activeSelf());
+    EXPECT_TRUE(Find("Graveyard/NorthField/East/Plot")->activeSelf());
+    EXPECT_FALSE(Find("Graveyard/Grounds/NorthGap")->activeSelf());
+    EXPECT_EQ(shown, 0) << "a restored area is not shown";
+    // The player walks straight from the shop into the graveyard.
+    const glm::vec3 way = At("Graveyard/Door");
+    ASSERT_TRUE(WalkTo(way - glm::vec3(3.f, 0.f, 0.f)));
+    ASSERT_TRUE(WalkTo(way + glm::vec3(3.f, 0.f, 0.f)));
+    EXPECT_EQ(entered, std::vector<Location>{Location::Graveyard});
 }
 
 } // namespace
