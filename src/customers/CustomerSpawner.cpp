@@ -7,6 +7,7 @@
 #include "customers/CustomerQueue.h"
 #include "customers/CustomersContent.h"
 #include "customers/ShopQueues.h"
+#include "graveyard/GraveList.h"
 #include "platform/data/Fields.h"
 #include "platform/services/Random.h"
 #include "stacks/WorldZone.h"
@@ -100,8 +101,8 @@ engine::Routine CustomerSpawner::SpawnRoutine() {
         TrySpawnRandom(CustomerType::Creature);
         co_await engine::Seconds(kPairDelay);
         co_await engine::Until([this] { return ShopQueuesNotFull(); });
-        const float share = _gravesCount > 0 ? 2.f / static_cast<float>(_gravesCount)
-                                             : std::numeric_limits<float>::infinity();
+        const int32_t graves = GravesCount();
+        const float share = graves > 0 ? 2.f / static_cast<float>(graves) : std::numeric_limits<float>::infinity();
         if (engine::Random::Shared().Value() < share) TrySpawnRandom(CustomerType::Human);
         if (!ShopQueuesNotFull()) co_await engine::Until([this] { return ShopQueuesEmpty(); });
     }
@@ -111,6 +112,7 @@ void CustomerSpawner::Reflect(engine::Fields& f) {
     f("_characterReferences", _characterReferences);
     f("_spawnZones", _spawnZones);
     f("_customers", _customers);
+    f("_gravesContainer", _gravesContainer);
 }
 
 void CustomerSpawner::Configure(CharacterReferences* references, std::vector<WorldZone*> spawnZones,
@@ -118,4 +120,9 @@ void CustomerSpawner::Configure(CharacterReferences* references, std::vector<Wor
     _characterReferences = references;
     _spawnZones.assign(spawnZones.begin(), spawnZones.end());
     _customers = customers;
+}
+
+int32_t CustomerSpawner::GravesCount() const {
+    const GraveList* graves = _gravesContainer.Get();
+    return graves ? graves->Count() : _gravesCount;
 }

@@ -25,6 +25,7 @@
 class CharacterReferences;
 class Customer;
 class CustomersContent;
+class GraveList;
 class WorldZone;
 namespace engine {
 class Fields;
@@ -50,8 +51,8 @@ public:
     int32_t MaxCustomers() const { return CrematoryCapacity() + GraveyardCapacity(); }
     int32_t CrematoryCapacity() const;
     int32_t GraveyardCapacity() const;
-    // Unlocked graves (0 until the graveyard exists).
-    int32_t GravesCount() const { return _gravesCount; }
+    // Unlocked graves: the count of the graves' list when the spawner has one, else the count set.
+    int32_t GravesCount() const;
     void SetGravesCount(int32_t count) { _gravesCount = count; }
     const std::vector<engine::Ref<Customer>>& SpawnedCustomers() const { return _spawnedCustomers; }
 
@@ -77,5 +78,6 @@ private:
     // Exactly the customers whose Left has not fired (a customer destroyed without leaving reads as
     // an empty entry and still counts).
     std::vector<engine::Ref<Customer>> _spawnedCustomers;
+    engine::Ref<GraveList> _gravesContainer;
     int32_t _gravesCount = 0;
 };

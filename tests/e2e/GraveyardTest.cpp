@@ -11,6 +11,7 @@
 #include "ai/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
+#include "customers/CustomerSpawner.h"
 #include "customers/JoinCrematoryQueue.h"
 #include "customers/JoinGraveyardQueue.h"
 #include "customers/RevivedCustomer.h"
@@ -64,6 +65,10 @@ protected:
 TEST_F(Graveyard, AnUrnFromTheCrematoriumClearsTheBuriedGraveyardAndTheRisenPayTheWallet) {
     ASSERT_TRUE(world->RunUntil([&] { return graves->HasEmptyGrave(); }, 3.f));
     ASSERT_EQ(graves->Graves().size(), 3u);
+    // The three graves of the start count as unlocked for the spawner, which makes humans rarer
+    // by them.
+    auto* spawner = world->scene().Find("Shop/CustomerSpawner")->GetComponent<CustomerSpawner>();
+    EXPECT_EQ(spawner->GravesCount(), 3);
     EXPECT_EQ(urns->Count(), 0);
 
     // A creature from the desk, bound for the graveyard with three coffins and three tombstones.
