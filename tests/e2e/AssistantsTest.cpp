@@ -103,6 +103,8 @@ protected:
 };
 
 TEST_F(Assistants, RunTheYardForTenMinutesWhileThePlayerStandsStill) {
+    // The three graves of the start join the graveyard a second after their zones pay themselves off.
+    ASSERT_TRUE(world->RunUntil([&] { return references->GravesContainer()->Graves().size() == 3u; }, 3.f));
     int burials = 0;
     for (const auto& g : references->GravesContainer()->Graves())
         g->Updated.Subscribe([&burials](Grave&) { ++burials; });
