@@ -1,111 +1,53 @@
 // The locations of the real level, headless, from an empty save: the player, steered with the
 // keyboard, finds the way to the graveyard barred, buys its entrance, walks in through the door and
 // the graveyard's container takes what he carries; walking out, the shop's takes it.
-#include <gtest/gtest.h>
+#include "PlayedLevel.h"
+#include "../graveyard/ServedCustomer.h"
 
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "ai/CharacterReferences.h"
-#include "app/GameTypes.h"
 #include "customers/Customer.h"
 #include "customers/JoinGraveyardQueue.h"
 #include "graveyard/Grave.h"
 #include "graveyard/GravesContainer.h"
 #include "levels/DoorZone.h"
 #include "levels/UnlockWorldSpaceButton.h"
-#include "money/MoneyHolder.h"
 #include "platform/anim/Animator.h"
 #include "platform/camera/VirtualCamera.h"
-#include "platform/data/Resources.h"
-#include "platform/data/SceneLoader.h"
-#include "platform/input/Input.h"
-#include "platform/input/Keys.h"
-#include "platform/navigation/NavigationWorld.h"
-#include "platform/scene/Scene.h"
-#include "platform/scene/SceneObject.h"
-#include "platform/testing/TestWorld.h"
 #include "player/LocationCamera.h"
 #include "player/PlayerCurrentLocation.h"
 #include "production/LocationItemsContainer.h"
-#include "stacks/Items.h"
-#include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
 #include "unlocking/BuyZonePresenter.h"
 
 namespace {
 
-class Locations : public ::testing::Test {
+class Locations : public PlayedLevel {
 protected:
     void SetUp() override {
-        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
-        app::RegisterGameTypes(resources->components(), resources->assets());
-        world = std::make_unique<engine::testing::TestWorld>();
-        world->physics();
-        input = &world->input();
-        BeforeLoad();
-        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
-        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
+        PlayedLevel::SetUp();
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(world->navigation().built()) << world->navigation().lastBuildError();
-        player = Find("Player");
-        stack = player->GetComponent<StackPresenter>();
-        wallet = player->GetComponent<MoneyHolder>();
         tracker = player->GetComponent<PlayerCurrentLocation>();
         ASSERT_NE(tracker, nullptr);
         tracker->EnteredLocation.Subscribe([this](Location l) { entered.push_back(l); });
         world->Step();
     }
-    void TearDown() override {
-        world.reset(); // the components point into the resources' assets
-        resources.reset();
-    }
-    // What an earlier game left in the save.
-    virtual void BeforeLoad() {}
 
     engine::SceneObject* Find(const char* path) const {
         engine::SceneObject* o = world->scene().Find(path);
         EXPECT_NE(o, nullptr) << path;
         return o;
     }
-    glm::vec3 At(const char* path) const {
-        engine::SceneObject* o = Find(path);
-        return o ? o->transform().position() : glm::vec3(0.f);
-    }
-    glm::vec3 PlayerAt() const { return player->transform().position(); }
-    void Hold(engine::Key key, bool down) { input->FeedKey(key, down); }
-
-    // W A S D toward `target` until within `reach` on both axes, as a player taps toward a spot.
-    bool WalkTo(const glm::vec3& target, float reach = 0.3f, float timeout = 10.f) {
-        const bool arrived = world->RunUntil(
-            [&] {
-                const glm::vec3 gap = target - PlayerAt();
-                const bool xFar = std::abs(gap.x) > reach, zFar = std::abs(gap.z) > reach;
-                Hold(engine::Key::D, xFar && gap.x > 0);
-                Hold(engine::Key::A, xFar && gap.x < 0);
-                Hold(engine::Key::W, zFar && gap.z > 0);
-                Hold(engine::Key::S, zFar && gap.z < 0);
-                return !xFar && !zFar;
-            },
-            timeout);
-        for (engine::Key k : {engine::Key::D, engine::Key::A, engine::Key::W, engine::Key::S}) Hold(k, false);
-        world->Step();
-        return arrived;
-    }
-
     int Stored(const char* container) const {
         return Find(container)->GetComponent<LocationItemsContainer>()->GetComponentInChildren<StackPresenter>()->Count();
     }
 
-    std::unique_ptr<engine::Resources> resources;
-    std::unique_ptr<engine::testing::TestWorld> world;
-    engine::Input* input = nullptr;
-    engine::SceneObject* player = nullptr;
-    StackPresenter* stack = nullptr;
-    MoneyHolder* wallet = nullptr;
     PlayerCurrentLocation* tracker = nullptr;
     std::vector<Location> entered;
 };
@@ -214,18 +156,10 @@ TEST_F(Locations, ACreatureServedInTheShopWalksThroughTheGraveyardDoorToAGrave) 
     });
 
     // Served at the first desk, with a coffin and a tombstone: it is bound for the graveyard queue.
-    const glm::vec3 desk = At("Shop/ShopQueue");
-    auto* creature = engine::Instantiate(resources->LoadTemplate<Customer>("Customers/CreatureCustomer"), desk,
-                                         glm::quat(1.f, 0.f, 0.f, 0.f));
-    creature->Init(references);
-    world->Step();
+    Customer* creature = gravetest::ServedCustomer(*resources, references, "Customers/CreatureCustomer",
+                                                   At("Shop/ShopQueue"), {"Items/Coffin", "Items/Tombstone"},
+                                                   [this] { world->Step(); }, "Items/CreatureUrn");
     walker = &creature->object();
-    Extentions::Clear(*creature->Stack());
-    for (const char* item : {"Items/Coffin", "Items/Tombstone"}) {
-        auto* s = engine::Instantiate(resources->LoadTemplate<Stackable>(item), desk, glm::quat(1.f, 0.f, 0.f, 0.f));
-        if (auto* coffin = dynamic_cast<Coffin*>(s)) coffin->Init(resources->LoadTemplate<Urn>("Items/CreatureUrn"));
-        creature->Stack()->AddToStack(s);
-    }
     creature->Transit(creature->object().GetComponentInChildren<JoinGraveyardQueue>());
 
     // The way is barred for the player only: the creature walks it with the entrance unbought.
