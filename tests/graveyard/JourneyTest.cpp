@@ -70,9 +70,11 @@ TEST_F(Journeys, ThreeCoffinsTakeThreeGravesInARowWaitingAtTheHeadWhenNoneIsLeft
     Open(graves[2]);
     engine::Ref<Customer> alive(c);
     ASSERT_TRUE(RunUntil([&] {
+        if (!alive) return true; // gone: its state with it
         note();
-        return graves[2]->HasCoffin() && !alive;
+        return false;
     }, 30.f));
+    EXPECT_TRUE(graves[2]->HasCoffin());
     EXPECT_EQ(visited, (std::vector<Grave*>{graves[0], graves[1], graves[2]}));
     for (Grave* g : graves) EXPECT_FALSE(g->IsLocked());
 }
