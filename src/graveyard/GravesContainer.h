@@ -23,8 +23,11 @@ class ParticleEffect;
 
 class GravesContainer : public engine::Component {
 public:
-    // A grave is free to take: its first opening, or a clearing having opened it again.
+    // A grave has opened for the first time (and is counted as dug).
     engine::Event<Grave&> BecameEmpty;
+    // A clearing has opened a grave again: empty and free to take, but not a new grave. Kept apart
+    // from BecameEmpty, which the customer waiting for a grave reacts to only on first openings.
+    engine::Event<Grave&> Reopened;
     engine::Event<> Cleared;
 
     // Some grave is open, holds no coffin and is not reserved.
@@ -66,7 +69,7 @@ private:
     void Ignore(Grave& grave);
     void OnGraveOpened(Grave& grave);
     void OnGraveUpdated(Grave&) { UpdateLever(); }
-    void OnGraveReopened(Grave& grave) { BecameEmpty.Raise(grave); }
+    void OnGraveReopened(Grave& grave) { Reopened.Raise(grave); }
 
     engine::Ref<Graveyard> _graveyard;
     IntProgress* _gravesDugProgress = nullptr;

@@ -21,7 +21,8 @@ protected:
         Seconds(2.1f);
         for (GraveRig& r : graves) Bury(r);
         container->Cleared.Subscribe([this] { ++cleared; });
-        container->BecameEmpty.Subscribe([this](Grave&) { ++freed; });
+        container->BecameEmpty.Subscribe([this](Grave&) { ++opened; });
+        container->Reopened.Subscribe([this](Grave&) { ++freed; });
     }
     // The player on a button at the far end of the row.
     void StandOnButton() {
@@ -44,7 +45,8 @@ protected:
         p->transform().SetPosition({0, 0, 10});
     }
     int cleared = 0;
-    int freed = 0;
+    int opened = 0; // first openings after the set-up
+    int freed = 0;  // opened again by a clearing
 };
 
 TEST_F(Clearing, TheButtonWaitsForAnUrnThenClearsEveryGraveWithOne) {
@@ -80,6 +82,7 @@ TEST_F(Clearing, TheButtonWaitsForAnUrnThenClearsEveryGraveWithOne) {
     }
     // Opened again for the next customers, but only first openings count as dug.
     EXPECT_EQ(freed, 3);
+    EXPECT_EQ(opened, 0); // a clearing is no first opening
     EXPECT_EQ(dug.CurrentProgress(), 3);
     EXPECT_TRUE(container->HasEmptyGrave());
     EXPECT_EQ(&container->TakeEmptyGrave(), graves[0].grave);
