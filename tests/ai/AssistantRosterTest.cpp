@@ -3,10 +3,19 @@
 #include "AssistantFixture.h"
 
 #include "ai/AssistantsContainer.h"
+#include "ai/DeliverResourcesState.h"
+#include "ai/DigGravesState.h"
+#include "ai/IdleState.h"
+#include "ai/TakeItemsFromConveyorsState.h"
+#include "ai/TakeItemsFromCustomersState.h"
 #include "ai/UpdateAssistantAnimation.h"
 #include "core/Progress.h"
 #include "platform/anim/Animator.h"
+#include "money/MoneyHolder.h"
+#include "platform/ui/Button.h"
 #include "shop/AssistantInventory.h"
+#include "shop/AssistantItemView.h"
+#include "shop/AssistantShop.h"
 #include "shop/AssistantShopData.h"
 #include "unlocking/UnlockRule.h"
 
@@ -77,6 +86,18 @@ TEST_F(Roster, ABuyThroughAnInventoryOfTheSameCatalogueSpawnsAtOnceAndOfAnotherS
     EXPECT_EQ(spawned, (std::vector<std::string>{"Cashier"}));
 }
 
+TEST_F(Roster, ABuyInAnotherGameOfTheProcessSpawnsNothingHere) {
+    Make();
+    world->RunFor(1.f);
+    {
+        engine::testing::TestWorld other; // current while it lives
+        AssistantInventory(&catalogue).Add(catalogue.Data()[0]);
+    }
+    EXPECT_TRUE(spawned.empty());
+    AssistantInventory(&catalogue).Add(catalogue.Data()[0]);
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Carrier"}));
+}
+
 TEST_F(Roster, AlwaysUnlockedAssistantsWithTheRuleMetAtStartAreGrantedAndSpawnedOnce) {
     catalogue.Configure("Assistants", {Entry("Carrier", 0, true), Entry("Cashier")});
     AlwaysUnlockRule rule;
@@ -106,6 +127,32 @@ TEST_F(Roster, WithTheRuleNotMetAlwaysUnlockedOnesWaitForTheUpdateThatMeetsIt) {
     EXPECT_EQ(spawned.size(), 1u);
 }
 
+TEST_F(Roster, ABuyInTheMenuListSpawnsTheAssistantAtOnce) {
+    Make();
+    world->RunFor(1.f);
+    auto* wallet = world->Make("Wallet")->AddComponent<MoneyHolder>();
+    wallet->AddMoney(150);
+    engine::SceneObject* o = world->Make("List");
+    o->SetActive(false);
+    auto* list = o->AddComponent<AssistantShop>();
+    list->Configure({&catalogue, resources.LoadTemplate<AssistantItemView>("Shop/AssistantRow"), world->Make("Rows", o),
+                     wallet});
+    o->SetActive(true);
+    list->Views().at(1)->object().Find("Buy")->GetComponent<engine::ui::Button>()->Click();
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Cashier"}));
+    EXPECT_EQ(wallet->Value(), 50);
+}
+
+TEST_F(Roster, SpawnAtAPositionPutsTheAssistantThereAndStartsIt) {
+    AssistantsContainer* roster = Make();
+    Assistant* a = roster->Spawn(catalogue.Data()[0].Template(), {4.f, 0.f, 4.f});
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->object().parent(), spawnPoint);
+    EXPECT_TRUE(CustomersTest::Near(a, {4.f, 0.f, 4.f}));
+    EXPECT_NE(a->CurrentState(), nullptr);
+    EXPECT_TRUE(spawned.empty()) << "Spawned is for owned assistants";
+}
+
 TEST_F(Roster, TheWorkAnimationRunsTwoSecondsPerItemWithoutExtending) {
     engine::SceneObject* figure = world->Make("Figure");
     figure->SetActive(false);
@@ -127,6 +174,45 @@ TEST_F(Roster, TheWorkAnimationRunsTwoSecondsPerItemWithoutExtending) {
     EXPECT_FALSE(animator->GetBool("isWork"));
     at(3.1);
     EXPECT_FALSE(animator->GetBool("isWork"));
+}
+
+// Each template in the catalogue starts idle, and its idle state's way out leads to its job.
+TEST_F(Roster, TheCatalogueTemplatesAreWiredToTheirJobs) {
+    struct Case {
+        const char* kind;
+        bool (*entry)(const Transition*);
+        bool (*job)(const State*);
+    };
+    const std::vector<Case> cases = {
+        {"Carrier", [](const Transition* t) { return dynamic_cast<const FoundNotFullConveyors*>(t) != nullptr; },
+         [](const State* s) { return dynamic_cast<const DeliverResourcesState*>(s) != nullptr; }},
+        {"Cashier", [](const Transition* t) { return dynamic_cast<const HasCustomersTransition*>(t) != nullptr; },
+         [](const State* s) { return dynamic_cast<const TakeItemsFromConveyorsState*>(s) != nullptr; }},
+        {"Gravedigger", [](const Transition* t) { return dynamic_cast<const HasGravesToDigTransition*>(t) != nullptr; },
+         [](const State* s) { return dynamic_cast<const DigGravesState*>(s) != nullptr; }},
+        {"CrematoryWorker",
+         [](const Transition* t) { return dynamic_cast<const CrematoryNotEmptyQueueTransition*>(t) != nullptr; },
+         [](const State* s) { return dynamic_cast<const TakeItemsFromCustomersState*>(s) != nullptr; }},
+    };
+    auto& shop = resources.LoadAsset<AssistantShopData>("Assistants/AssistantShop");
+    ASSERT_EQ(shop.Data().size(), cases.size());
+    int32_t lastPrice = 0;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].kind);
+        const AssistantData& entry = shop.Data()[i];
+        EXPECT_GT(entry.Price(), lastPrice) << "dearer down the catalogue";
+        lastPrice = entry.Price();
+        Assistant* a = engine::Instantiate(entry.Template(), {0.f, 0.f, -6.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
+        EXPECT_EQ(a->object().name(), cases[i].kind);
+        EXPECT_EQ(a->object().layer(), engine::PhysicsLayers::NameToLayer("Character"));
+        State* idle = a->FirstState();
+        ASSERT_NE(dynamic_cast<IdleState*>(idle), nullptr);
+        ASSERT_EQ(idle->Transitions().size(), 1u);
+        const Transition* entryTransition = idle->Transitions()[0].Get();
+        EXPECT_TRUE(cases[i].entry(entryTransition));
+        EXPECT_TRUE(cases[i].job(entryTransition->TargetState()));
+        EXPECT_FALSE(idle->enabled());
+    }
 }
 
 } // namespace
