@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,12 +22,12 @@ class AssistantInventory;
 class AssistantShopData;
 
 // Raised after an assistant is added to any inventory of the current world.
+// Subscribe and Unsubscribe take what engine::Event's do (an object and a method, or a callable
+// and its token).
 class AssistantInventoryAdded {
 public:
-    template <class T> void Subscribe(T* obj, void (T::*method)(AssistantInventory&)) { Current().Subscribe(obj, method); }
-    template <class T> void Unsubscribe(T* obj, void (T::*method)(AssistantInventory&)) {
-        Current().Unsubscribe(obj, method);
-    }
+    template <class... A> decltype(auto) Subscribe(A&&... args) { return Current().Subscribe(std::forward<A>(args)...); }
+    template <class... A> void Unsubscribe(A&&... args) { Current().Unsubscribe(std::forward<A>(args)...); }
     void Raise(AssistantInventory& inventory) { Current().Raise(inventory); }
 
 private:

@@ -116,7 +116,11 @@ TEST_F(Shop, TheInventoryIsSavedAsItsGuidListUnderTheCatalogueKey) {
     inventory.Save();
     EXPECT_EQ(world->store().GetString("Assistants"), R"({"_unlockedGuid":["GuidC","GuidA"]})");
     AssistantInventory loaded(&catalogue);
+    int added = 0;
+    const engine::EventToken token = AssistantInventory::Added.Subscribe([&added](AssistantInventory&) { ++added; });
     loaded.Load();
+    EXPECT_EQ(added, 0) << "loading adds nothing";
+    AssistantInventory::Added.Unsubscribe(token);
     EXPECT_EQ(loaded.UnlockedGuid(), (std::vector<std::string>{"GuidC", "GuidA"}));
     ASSERT_EQ(loaded.Data().size(), 2u);
     EXPECT_EQ(loaded.Data()[0]->Name(), "A") << "catalogue order";
