@@ -20,6 +20,8 @@
 #include "graveyard/Grave.h"
 #include "graveyard/Gravedigger.h"
 #include "graveyard/GravesContainer.h"
+#include "money/MoneyHolder.h"
+#include "money/MoneyHolderTrigger.h"
 #include "money/MoneyZone.h"
 #include "platform/data/Resources.h"
 #include "platform/data/SceneLoader.h"
@@ -27,6 +29,10 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "shop/AssistantData.h"
+#include "shop/AssistantPurchasePresenter.h"
 #include "stacks/StackPresenter.h"
 
 namespace {
@@ -39,9 +45,10 @@ protected:
         world = std::make_unique<engine::testing::TestWorld>();
         world->physics();
         // One of each kind bought in an earlier session.
-        world->store().SetString("AssistantInventory",
-                                 R"({"_unlockedGuid":["AssistantCarrier","AssistantCashier","AssistantGravedigger",)"
-                                 R"("AssistantCrematoryWorker"]})");
+        if (StartOwned())
+            world->store().SetString("AssistantInventory",
+                                     R"({"_unlockedGuid":["AssistantCarrier","AssistantCashier","AssistantGravedigger",)"
+                                     R"("AssistantCrematoryWorker"]})");
         auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
         ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
         if (!world->navigation().built()) world->navigation().Build("Brindleyard");
@@ -51,6 +58,7 @@ protected:
         roster->Spawned.Subscribe([this](Assistant* a) { Watch(a); });
         world->Step();
     }
+    virtual bool StartOwned() const { return true; }
     void TearDown() override {
         world.reset();
         resources.reset();
@@ -128,6 +136,33 @@ TEST_F(Assistants, RunTheYardForTenMinutesWhileThePlayerStandsStill) {
     EXPECT_GT(burials, 0);
     EXPECT_GT(urns, 0);
     for (const auto& [kind, n] : cycles) EXPECT_GE(n, 1) << kind << " finished no job cycle";
+}
+
+// The corner's purchase spot on a fresh save: the player with money on its mat buys the first
+// assistant of the catalogue, which appears at once, and the next one is offered.
+class AssistantCorner : public Assistants {
+protected:
+    bool StartOwned() const override { return false; }
+};
+
+TEST_F(AssistantCorner, ThePlayerBuysTheCarrierOnTheMatAndTheCashierIsOfferedNext) {
+    auto* spot = world->scene().Find("Assistants/PurchaseSpot")->GetComponent<AssistantPurchasePresenter>();
+    auto* wallet = world->scene().Find("Player")->GetComponent<MoneyHolder>();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(spot->PurchasableAssistant(), nullptr);
+    EXPECT_EQ(spot->PurchasableAssistant()->Name(), "Carrier");
+    wallet->AddMoney(400);
+    world->scene().Find("Assistants/PurchaseSpot/Mat")->GetComponent<MoneyHolderTrigger>()->Enter.Raise(wallet);
+    world->RunFor(0.5f);
+    engine::SceneObject* cost = world->scene().Find("Assistants/PurchaseSpot/Panel/Cost");
+    ASSERT_TRUE(cost->GetComponent<engine::ui::Button>()->Click()) << "the panel is open and the price covered";
+    EXPECT_EQ(wallet->Value(), 50);
+    ASSERT_EQ(assistants.size(), 1u);
+    EXPECT_EQ(assistants.begin()->first, "Carrier");
+    EXPECT_EQ(spot->PurchasableAssistant()->Name(), "Cashier");
+    EXPECT_EQ(cost->Find("Price")->GetComponent<engine::ui::Text>()->text(), "600");
+    EXPECT_FALSE(cost->GetComponent<engine::ui::Button>()->interactable());
+    EXPECT_TRUE(world->store().HasKey("AssistantInventory"));
 }
 
 } // namespace
