@@ -37,6 +37,14 @@ protected:
     }
 };
 
+// The graveyard bought in an earlier game: the workshops' zones are out.
+class LevelWithGraveyard : public Level {
+protected:
+    void BeforeLoad() override {
+        world->store().SetString("BuyGraveyard", R"({"_dynamicCost": {"_totalCost": 60, "_currentCost": 0}})");
+    }
+};
+
 TEST_F(Level, LoadsWithThePlayerAtTheSpawnPointAndAnEmptyStack) {
     // Player-only volumes meet a single layer; the player's body must be on it.
     EXPECT_TRUE(engine::PhysicsLayers::Collides(player->layer(), engine::PhysicsLayers::NameToLayer("PlayerTrigger")));
@@ -131,10 +139,10 @@ TEST_F(Level, EightTombstonesMakeALowPileOnTheFarSideOfTheDoctorFromTheCamera) {
     EXPECT_FALSE(max->activeSelf());
 }
 
-TEST_F(Level, ThePriceOfAZoneShowsAboveTheDoctorStandingOnIt) {
-    ASSERT_TRUE(WalkTo(At("Shop/BuyTombstoneWorkshop")));
+TEST_F(LevelWithGraveyard, ThePriceOfAZoneShowsAboveTheDoctorStandingOnIt) {
+    ASSERT_TRUE(WalkTo(At("Shop/AfterGraveyard/BuyTombstoneWorkshop")));
     world->RunFor(0.2f);
-    auto* price = world->scene().Find("Shop/BuyTombstoneWorkshop/View/Price")->GetComponent<engine::ui::Rect>();
+    auto* price = world->scene().Find("Shop/AfterGraveyard/BuyTombstoneWorkshop/View/Price")->GetComponent<engine::ui::Rect>();
     const engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
     const engine::ui::Box label = price->ScreenRect();
@@ -165,20 +173,20 @@ TEST_F(Level, BillsOnThePileFlyIntoTheWallet) {
     EXPECT_TRUE(world->RunUntil([&] { return wallet->Value() == 12; }, 10.f)) << "wallet " << wallet->Value();
 }
 
-TEST_F(Level, PayingTheTombstoneZoneBuildsTheWorkshopAndShowsTheRock) {
+TEST_F(LevelWithGraveyard, PayingTheTombstoneZoneBuildsTheWorkshopAndShowsTheRock) {
     engine::SceneObject* rock = world->scene().Find("Shop/RockSpot");
     ASSERT_NE(rock, nullptr);
     EXPECT_FALSE(rock->activeSelf());
     MoneyHolder* wallet = player->GetComponent<MoneyHolder>();
     wallet->AddMoney(1000);
 
-    ASSERT_TRUE(WalkTo(At("Shop/BuyTombstoneWorkshop")));
+    ASSERT_TRUE(WalkTo(At("Shop/AfterGraveyard/BuyTombstoneWorkshop")));
     ASSERT_TRUE(world->RunUntil([&] { return rock->activeSelf(); }, 10.f)) << "wallet " << wallet->Value();
     EXPECT_LT(wallet->Value(), 1000);
-    EXPECT_NE(world->scene().Find("Shop/BuyTombstoneWorkshop/TombstoneWorkshop"), nullptr);
+    EXPECT_NE(world->scene().Find("Shop/AfterGraveyard/BuyTombstoneWorkshop/TombstoneWorkshop"), nullptr);
     // The doctor paid standing on the spot and now stands beside the workshop (4.2 x 1.4), not in it.
     world->RunFor(1.2f);
-    const glm::vec3 gap = glm::abs(PlayerAt() - At("Shop/BuyTombstoneWorkshop"));
+    const glm::vec3 gap = glm::abs(PlayerAt() - At("Shop/AfterGraveyard/BuyTombstoneWorkshop"));
     EXPECT_TRUE(gap.x >= 2.1f + 0.4f - 0.01f || gap.z >= 0.7f + 0.4f - 0.01f) << gap.x << " " << gap.z;
     EXPECT_FALSE(world->scene().Find("Shop/BushSpot")->activeSelf()); // the other zone is still unpaid
 }

@@ -67,6 +67,8 @@ TEST_F(Locations, ThePlayerBuysTheGraveyardEntranceWalksInThroughTheDoorAndTheCo
     EXPECT_LT(PlayerAt().x, way.x);
     EXPECT_TRUE(entered.empty());
     EXPECT_FALSE(gate->activeSelf());
+    engine::SceneObject* workshops = Find("Shop/AfterGraveyard");
+    EXPECT_FALSE(workshops->activeSelf()) << "no other price within reach before the graveyard";
 
     // Paid from the shop side: the gate comes with its sign, the bar goes.
     wallet->AddMoney(1000);
@@ -76,6 +78,7 @@ TEST_F(Locations, ThePlayerBuysTheGraveyardEntranceWalksInThroughTheDoorAndTheCo
     EXPECT_TRUE(gate->activeSelf());
     EXPECT_TRUE(Find("Graveyard/Entrance/Gate/Sign")->activeSelf());
     EXPECT_FALSE(Find("Graveyard/Entrance/Closed")->activeSelf());
+    EXPECT_TRUE(workshops->activeSelf());
 
     // In front of the gate its button shows.
     auto* button = gate->GetComponentInChildren<UnlockWorldSpaceButton>();
