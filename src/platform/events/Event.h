@@ -10,7 +10,9 @@
 //    objects) is skipped and dropped once it has been destroyed, unsubscribed or not;
 //  - a handler that throws is reported like a failing hook (strict mode fails the frame) and the
 //    remaining handlers still run: one broken listener must not silence the others.
-// Raising allocates nothing; subscribing may.
+// Raising allocates nothing. Subscribing an object's method allocates nothing either once the
+// event's list has grown to its size (a character's states subscribe and unsubscribe on every
+// switch); a plain callable is kept in a handler of its own, which subscribing allocates.
 
 #include <array>
 #include <concepts>
@@ -93,10 +95,17 @@ public:
                 Kill(e);
                 continue;
             }
+            // Copied out before the call: the entry may move if the handler subscribes.
+            const Invoker invoke = e.invoke;
+            const void* object = e.object;
+            const MethodKey method = e.method;
             Handler* h = e.handler.get();
             const std::type_info* type = e.type;
             try {
-                (*h)(args...);
+                if (invoke)
+                    invoke(object, method, args...);
+                else
+                    (*h)(args...);
             } catch (...) {
                 std::string where = type ? errors::TypeName(*type) + " (event handler)" : std::string("event handler");
                 errors::Report(where, std::current_exception());
@@ -114,6 +123,8 @@ public:
 
 private:
     using MethodKey = std::array<unsigned char, sizeof(void (Event::*)())>;
+    // Calls an object's method from the entry's own fields: no handler object to allocate.
+    using Invoker = void (*)(const void* object, const MethodKey& method, Args... args);
 
     // The subscriber's liveness block, retained for as long as the subscription exists.
     class Life {
@@ -142,7 +153,8 @@ private:
         bool alive = true;
         Life life;
         const std::type_info* type = nullptr; // the subscriber's, for error reports
-        std::unique_ptr<Handler> handler;
+        Invoker invoke = nullptr;             // an object's method
+        std::unique_ptr<Handler> handler;     // or a plain callable (kept in place while it runs)
     };
 
     template <class T> static LifeBlock* LifeOf(T* obj) {
@@ -150,6 +162,12 @@ private:
             return obj->Life();
         else
             return nullptr;
+    }
+
+    template <class T, class M> static void CallMethod(const void* object, const MethodKey& key, Args... args) {
+        M method;
+        std::memcpy(&method, key.data(), sizeof(M));
+        (static_cast<T*>(const_cast<void*>(object))->*method)(std::forward<Args>(args)...);
     }
 
     template <class M> static MethodKey KeyOf(M method) {
@@ -176,7 +194,7 @@ private:
         else
             e.type = &typeid(T);
         e.method = KeyOf(method);
-        e.handler = std::make_unique<Handler>([obj, method](Args... args) { (obj->*method)(args...); });
+        e.invoke = &CallMethod<T, M>;
         _entries.push_back(std::move(e));
     }
 

@@ -84,6 +84,38 @@ TEST(Event, AThrowingHandlerIsReportedAndTheOthersStillRun) {
     EXPECT_TRUE(e.Empty());
 }
 
+// Subscribes more of its kind while it runs, enough to move the event's list under the raise.
+struct Recruiter {
+    engine::Event<int>* event;
+    std::vector<Recruiter>* recruits;
+    std::vector<int>* log;
+    int id;
+    void On(int v) {
+        log->push_back(id * 100 + v);
+        if (id != 0) return;
+        for (Recruiter& r : *recruits) event->Subscribe(&r, &Recruiter::On);
+    }
+};
+
+TEST(Event, AMethodThatSubscribesWhileRunningFinishesAndItsRecruitsWait) {
+    engine::Event<int> e;
+    std::vector<int> log;
+    std::vector<Recruiter> recruits;
+    for (int i = 1; i <= 20; ++i) recruits.push_back(Recruiter{&e, nullptr, &log, i});
+    Recruiter first{&e, &recruits, &log, 0};
+    Listener after{&log, 99};
+    e.Subscribe(&first, &Recruiter::On);
+    e.Subscribe(&after, &Listener::On);
+    e.Raise(1);
+    EXPECT_EQ(log, (std::vector<int>{1, 9901}));
+    log.clear();
+    e.Unsubscribe(&first, &Recruiter::On);
+    e.Raise(2);
+    ASSERT_EQ(log.size(), 21u);
+    EXPECT_EQ(log.front(), 9902);
+    EXPECT_EQ(log.back(), 2002);
+}
+
 class Hearer : public engine::Component {
 public:
     void Hear(int v) { heard.push_back(v); }
