@@ -1,32 +1,66 @@
 #include "customers/PurchaseList.h"
 
 #include <algorithm>
+#include <new>
 
 #include "platform/base/Errors.h"
 
+namespace {
+// The memory of dropped orders, for the next ones. Orders live on the main thread; the list is
+// per thread all the same, so an order made elsewhere never races it.
+struct FreeOrder {
+    FreeOrder* next;
+};
+thread_local FreeOrder* g_freeOrders = nullptr;
+} // namespace
+
+void* PurchaseList::operator new(std::size_t size) {
+    if (size == sizeof(PurchaseList) && g_freeOrders) return std::exchange(g_freeOrders, g_freeOrders->next);
+    return ::operator new(size);
+}
+
+void PurchaseList::operator delete(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    if (size != sizeof(PurchaseList)) {
+        ::operator delete(memory);
+        return;
+    }
+    g_freeOrders = ::new (memory) FreeOrder{g_freeOrders};
+}
+
+PurchaseList::Line* PurchaseList::Find(StackableType type) {
+    for (std::size_t i = 0; i < _count; ++i)
+        if (_lines[i].first == type) return &_lines[i];
+    return nullptr;
+}
+
 PurchaseList& PurchaseList::Add(StackableType type, int32_t count) {
     if (count <= 0) return *this;
-    auto it = std::find_if(_list.begin(), _list.end(), [type](const Line& l) { return l.first == type; });
-    if (it != _list.end())
-        it->second += count;
-    else
-        _list.emplace_back(type, count);
+    if (Line* line = Find(type)) {
+        line->second += count;
+    } else {
+        // Only a kind outside the enumeration could get here with every line taken.
+        if (_count == _lines.size()) throw engine::InvalidOperationException("an order holds one line per item kind");
+        _lines[_count++] = Line(type, count);
+    }
     _totalPrice += count * kPricePerItem;
     return *this;
 }
 
 void PurchaseList::Remove(StackableType type) {
-    auto it = std::find_if(_list.begin(), _list.end(), [type](const Line& l) { return l.first == type; });
-    if (it == _list.end()) throw engine::InvalidOperationException();
-    if (it->second > 1)
-        --it->second;
-    else
-        _list.erase(it);
-    if (_list.empty()) BecameEmpty.Raise();
+    Line* line = Find(type);
+    if (!line) throw engine::InvalidOperationException();
+    if (line->second > 1) {
+        --line->second;
+        return;
+    }
+    std::copy(line + 1, _lines.data() + _count, line);
+    --_count;
+    if (_count == 0) BecameEmpty.Raise();
 }
 
 int32_t PurchaseList::Count(StackableType type) const {
-    for (const Line& l : _list)
-        if (l.first == type) return l.second;
+    for (std::size_t i = 0; i < _count; ++i)
+        if (_lines[i].first == type) return _lines[i].second;
     return 0;
 }

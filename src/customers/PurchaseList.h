@@ -3,11 +3,15 @@
 // of the whole order (10 per ordered item). Removing items never lowers TotalPrice: the customer
 // pays for everything it ordered once the last item has been delivered.
 //
-// Owned by its customer and replaced whole when a new order is made.
+// Owned by its customer and replaced whole when a new order is made. A customer makes a new
+// order each time it leaves the shop queue for a desk, so orders allocate nothing: the lines sit
+// in the order itself (one per item kind at most) and orders reuse the memory of those dropped.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "platform/events/Event.h"
 #include "stacks/StackableType.h"
@@ -26,13 +30,19 @@ public:
     // InvalidOperationException when the order has no line of that kind.
     void Remove(StackableType type);
 
-    const std::vector<Line>& Items() const { return _list; }
+    std::span<const Line> Items() const { return {_lines.data(), _count}; }
     int32_t Count(StackableType type) const;
     bool Contains(StackableType type) const { return Count(type) > 0; }
     int32_t TotalPrice() const { return _totalPrice; }
-    bool Empty() const { return _list.empty(); }
+    bool Empty() const { return _count == 0; }
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
 private:
-    std::vector<Line> _list;
+    Line* Find(StackableType type);
+
+    std::array<Line, std::size(kAllStackableTypes)> _lines{};
+    std::size_t _count = 0;
     int32_t _totalPrice = 0;
 };

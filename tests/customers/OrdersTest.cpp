@@ -54,6 +54,37 @@ TEST_F(Orders, EmptyingTheOrderFiresOnceAndKeepsThePrice) {
     EXPECT_EQ(emptied, 1);
 }
 
+// Orders reuse the memory of dropped ones: a new order must still start as a new one.
+TEST_F(Orders, AnOrderMadeWhereAnotherWasStartsEmptyAndUnheard) {
+    ShopPurchaseListFactory* factory = Factory({T::Coffin, T::Bouquet, T::Tombstone});
+    int oldHeard = 0;
+    auto first = factory->Create(2);
+    first->BecameEmpty.Subscribe([&] { ++oldHeard; });
+    const PurchaseList* where = first.get();
+    first.reset();
+    auto second = factory->Create(1);
+    EXPECT_EQ(second.get(), where) << "the dropped order's memory was not reused";
+    ASSERT_EQ(second->Items().size(), 3u);
+    EXPECT_EQ(second->TotalPrice(), 30);
+    EXPECT_TRUE(second->BecameEmpty.Empty());
+    for (T kind : {T::Coffin, T::Bouquet, T::Tombstone}) second->Remove(kind);
+    EXPECT_TRUE(second->Empty());
+    EXPECT_EQ(oldHeard, 0);
+}
+
+TEST_F(Orders, RemovingAMiddleLineKeepsTheOthersInOrder) {
+    PurchaseList list;
+    list.Add(T::Coffin, 1).Add(T::Bouquet, 2).Add(T::Tombstone, 1);
+    list.Remove(T::Bouquet);
+    list.Remove(T::Coffin);
+    ASSERT_EQ(list.Items().size(), 2u);
+    EXPECT_EQ(list.Items()[0], PurchaseList::Line(T::Bouquet, 1));
+    EXPECT_EQ(list.Items()[1], PurchaseList::Line(T::Tombstone, 1));
+    list.Add(T::Coffin, 1); // a kind that went is appended again, after the others
+    EXPECT_EQ(list.Items()[2], PurchaseList::Line(T::Coffin, 1));
+    EXPECT_EQ(list.TotalPrice(), 50);
+}
+
 TEST_F(Orders, ARandomOrderHoldsOneToThreeOfEachLine) {
     ShopPurchaseListFactory* factory = Factory({T::Coffin, T::Bouquet, T::Tombstone});
     std::map<int32_t, int> seen;
