@@ -12,7 +12,9 @@
 //    remaining handlers still run: one broken listener must not silence the others.
 // Raising allocates nothing. Subscribing an object's method allocates nothing either once the
 // event's list has grown to its size (a character's states subscribe and unsubscribe on every
-// switch); a plain callable is kept in a handler of its own, which subscribing allocates.
+// switch); a plain callable is kept in a handler of its own, which subscribing allocates. The
+// lists themselves come from blocks that events let go of (see EventBlocks), so the events of
+// objects made during play - an order per visit to a desk - do not ask the heap either.
 
 #include <array>
 #include <concepts>
@@ -21,6 +23,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -36,6 +39,57 @@ struct EventToken {
     uint64_t id = 0;
     explicit operator bool() const { return id != 0; }
 };
+
+namespace detail {
+
+// Memory for events' subscription lists, in blocks of 64 bytes times a power of two. A block an
+// event lets go of waits on its size's free list for the next event, and is never handed back to
+// the heap: what is kept is what the busiest moment needed. Per thread, like events themselves.
+class EventBlocks {
+public:
+    static void* Take(std::size_t bytes) {
+        const int c = ClassOf(bytes);
+        if (c < 0) return ::operator new(bytes);
+        if (Free* f = _free[c]) {
+            _free[c] = f->next;
+            return f;
+        }
+        return ::operator new(kSmallest << c);
+    }
+    static void Give(void* block, std::size_t bytes) noexcept {
+        const int c = ClassOf(bytes);
+        if (c < 0) {
+            ::operator delete(block);
+            return;
+        }
+        _free[c] = ::new (block) Free{_free[c]};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static constexpr std::size_t kSmallest = 64;
+    static constexpr int kClasses = 12; // up to 128 KiB; bigger lists go to the heap as they are
+    static int ClassOf(std::size_t bytes) {
+        int c = 0;
+        for (std::size_t size = kSmallest; size < bytes; size <<= 1)
+            if (++c == kClasses) return -1;
+        return c;
+    }
+    static inline thread_local Free* _free[kClasses] = {};
+};
+
+template <class T> struct EventAllocator {
+    using value_type = T;
+    EventAllocator() = default;
+    template <class U> EventAllocator(const EventAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(EventBlocks::Take(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { EventBlocks::Give(p, n * sizeof(T)); }
+    friend bool operator==(const EventAllocator&, const EventAllocator&) { return true; }
+};
+
+} // namespace detail
 
 template <class... Args> class Event {
 public:
@@ -229,7 +283,7 @@ private:
         _dead = 0;
     }
 
-    std::vector<Entry> _entries;
+    std::vector<Entry, detail::EventAllocator<Entry>> _entries;
     uint64_t _nextId = 0;
     int _raising = 0;
     size_t _dead = 0;
