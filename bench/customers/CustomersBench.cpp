@@ -1,8 +1,8 @@
 // The real level, headless, with a crowd of customers: the cost of one frame while they walk to the
 // shop queues, walk up as the queues move and take the desk, and the heap allocations a steady frame
-// makes (goal: none). Frames in which a customer is made or removed, or switches state, are not
-// steady: they are counted apart, with their allocations (subscribing to an event allocates its
-// handler, and a state's entry subscribes).
+// makes (goal: none). Steady frames are all but those in which a customer is made or removed;
+// frames in which a customer switches state are steady too, and their allocations are also shown
+// on their own.
 //
 // The level's own limits (four places in its one shop queue, eight customers at most) are raised
 // for the run: the shop queue holds 10, three more queues beside it 10 each. To keep the crowd
@@ -11,11 +11,22 @@
 //
 // Reported: the whole frame, the time inside Bullet and Detour, and our share on top of them
 // (goal: ours <= 25 % of theirs).
+//
+// Wall times swing on a shared machine; instruction counts do not. Under
+//   valgrind --tool=callgrind --instr-atstart=no bench_customers --benchmark_filter=customers20
+// only the measured frames are recorded (loading and the warm-up are left out).
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include "AllocationCounter.h"
 #include "LibraryTime.h"
@@ -72,19 +83,19 @@ void RunCrowd(benchmark::State& state, int customers) {
 
     // Keep `customers` of them: top up the crowd, and move one along every 0.3 s.
     int frame = 0;
-    long eventFrames = 0;
     auto states = [&] {
         uintptr_t sum = 0;
         for (const auto& c : spawner->SpawnedCustomers())
             if (c) sum += reinterpret_cast<uintptr_t>(c->CurrentState()) * 31u + reinterpret_cast<uintptr_t>(c.Get());
         return sum;
     };
-    auto step = [&]() -> bool {
+    enum class Frame { Steady, Switch, Spawn };
+    auto step = [&]() -> Frame {
         const uintptr_t statesBefore = states();
-        bool event = false;
+        bool spawned = false, switched = false;
         while (spawner->SpawnedCount() < customers) {
             spawner->SpawnCustomer(kinds[spawner->SpawnedCount() % 2]);
-            event = true;
+            spawned = true;
         }
         if (++frame % 18 == 0) {
             const auto& queues = shop->Queues();
@@ -92,40 +103,48 @@ void RunCrowd(benchmark::State& state, int customers) {
             if (q && q->Count() > 1) {
                 Customer* c = q->Customers()[static_cast<size_t>(random.Range(1, q->Count()))];
                 c->Transit(c->FirstState());
-                event = true;
+                switched = true;
             }
         }
         const int before = spawner->SpawnedCount();
-        const bool moved = statesBefore != states();
         game.Step(kFrame);
-        return event || moved || spawner->SpawnedCount() != before || statesBefore != states();
+        if (spawned || spawner->SpawnedCount() != before) return Frame::Spawn;
+        return switched || statesBefore != states() ? Frame::Switch : Frame::Steady;
     };
     for (int i = 0; i < 600; ++i) step(); // everyone in, every buffer grown once
 
     libraries.Reset();
     double whole = 0;
-    uint64_t steadyAllocations = 0, eventAllocations = 0;
-    long steadyFrames = 0;
+    uint64_t steadyAllocations = 0, switchAllocations = 0, spawnAllocations = 0;
+    long steadyFrames = 0, switchFrames = 0, spawnFrames = 0;
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         const uint64_t before = bench::Allocations();
         engine::Stopwatch watch;
-        const bool event = step();
+        const Frame kind = step();
         whole += watch.Lap();
-        if (event) {
-            ++eventFrames;
-            eventAllocations += bench::Allocations() - before;
-        } else {
-            steadyAllocations += bench::Allocations() - before;
-            ++steadyFrames;
+        const uint64_t made = bench::Allocations() - before;
+        if (kind == Frame::Spawn) {
+            ++spawnFrames;
+            spawnAllocations += made;
+            continue;
+        }
+        ++steadyFrames;
+        steadyAllocations += made;
+        if (kind == Frame::Switch) {
+            ++switchFrames;
+            switchAllocations += made;
         }
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     const double frames = static_cast<double>(state.iterations());
     const double ours = whole - libraries.libraries();
-    state.counters["allocs_per_steady_frame"] =
-        steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0;
-    state.counters["event_frames"] = static_cast<double>(eventFrames);
-    state.counters["allocs_per_event_frame"] =
-        eventFrames ? static_cast<double>(eventAllocations) / static_cast<double>(eventFrames) : 0.0;
+    auto per = [](uint64_t n, long frames) { return frames ? static_cast<double>(n) / static_cast<double>(frames) : 0.0; };
+    state.counters["allocs_per_steady_frame"] = per(steadyAllocations, steadyFrames);
+    state.counters["switch_frames"] = static_cast<double>(switchFrames);
+    state.counters["allocs_per_switch_frame"] = per(switchAllocations, switchFrames);
+    state.counters["spawn_frames"] = static_cast<double>(spawnFrames);
+    state.counters["allocs_per_spawn_frame"] = per(spawnAllocations, spawnFrames);
     state.counters["step_us"] = whole / frames * 1e6;
     state.counters["bullet_us"] = libraries.bullet / frames * 1e6;
     state.counters["detour_us"] = libraries.detour / frames * 1e6;
