@@ -11,6 +11,14 @@ uint64_t OverlapTracker::KeyOf(const Collider* a, const Collider* b) {
     return x < y ? (x << 32 | y) : (y << 32 | x);
 }
 
+OverlapTracker::OverlapTracker() {
+    _now.reserve(kStartPairs);
+    _next.reserve(kStartPairs);
+    _reports.reserve(kStartPairs);
+    _begins.reserve(kStartPairs / 4);
+    _stays.reserve(kStartPairs);
+}
+
 void OverlapTracker::Add(Collider* a, Collider* b) {
     if (a == b) return;
     if (a->id() > b->id()) std::swap(a, b);
@@ -42,6 +50,10 @@ void OverlapTracker::EndStep() {
             ++i;
         }
     }
+    // A range insert into a cleared list grows it to the exact count, so every new peak of pairs
+    // would allocate again; grow it by doubling, as push_back does.
+    const size_t reports = _reports.size() + _begins.size() + _stays.size();
+    if (reports > _reports.capacity()) _reports.reserve(std::max(reports, 2 * _reports.capacity()));
     _reports.insert(_reports.end(), _begins.begin(), _begins.end());
     _reports.insert(_reports.end(), _stays.begin(), _stays.end());
     _now.swap(_next);

@@ -4,7 +4,8 @@
 //
 // Pairs are keyed by the two colliders' ids (smaller first), so the set is a sorted vector and the
 // reports come out in a stable order: by creation of the colliders, not by heap address. Every
-// buffer is reused from step to step; once the pair count has peaked, a step allocates nothing.
+// buffer is reused from step to step and grows by doubling; the buffers start with room for a
+// level's worth of pairs (the whole yard at work stays under it), so play does not grow them.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,9 @@ struct OverlapReport {
 
 class OverlapTracker {
 public:
+    static constexpr size_t kStartPairs = 512;
+
+    OverlapTracker();
     // Start collecting a step's overlaps.
     void BeginStep() { _next.clear(); }
     // One overlap seen this step; duplicates are fine.
