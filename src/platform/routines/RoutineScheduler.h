@@ -37,6 +37,9 @@ public:
     void Run();
 
     size_t Count() const { return _roots.size() - _dead; }
+    // Routines started since the scheduler was made: a frame that starts one and ends another
+    // leaves Count as it was, this one still moves.
+    uint64_t Started() const { return _nextId; }
 
 private:
     using Handle = Routine::Handle;

@@ -149,6 +149,22 @@ TEST(Routine, EndsWhenItsOwnerIsDeactivatedOrDestroyedOrStopped) {
     EXPECT_EQ(world.scene().routines().Count(), 0u);
 }
 
+// A frame that ends one routine and starts another leaves the living count as it was; the count of
+// starts still moves, so frame statistics can tell such a frame from a quiet one.
+TEST(Routine, StartedCountsEveryStartWhileCountShowsTheLiving) {
+    TestWorld world;
+    auto* o = world.Make()->AddComponent<Owner>();
+    const auto& routines = world.scene().routines();
+    const uint64_t started = routines.Started();
+    auto h = o->StartRoutine(o->Forever());
+    EXPECT_EQ(routines.Count(), 1u);
+    o->StopRoutine(h);
+    o->StartRoutine(o->Forever());
+    world.Step();
+    EXPECT_EQ(routines.Count(), 1u);
+    EXPECT_EQ(routines.Started(), started + 2);
+}
+
 TEST(Routine, AThrowingRoutineEndsAloneAndIsReported) {
     TestWorld world;
     engine::errors::SetStrict(false);
