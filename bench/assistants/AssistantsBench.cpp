@@ -7,7 +7,8 @@
 // (items made by producers and workshops, bills paid, items a carrier throws away) or an item
 // changes stacks (every trade step of a zone), or an assistant's collider goes on or off (it arrives
 // at a station or leaves it, and the station's zones start or stop serving it), or a routine starts or
-// ends (a door closing behind a customer, a desk waking up, a zone waiting) are not steady: they are counted apart with their
+// ends (a door closing behind a customer, a desk waking up, a zone waiting; started ones are counted,
+// so a frame where one ends and another starts is seen too) are not steady: they are counted apart with their
 // allocations. Those are the stations' and the items' frames; what the AI adds on its own frames
 // (a job routine walking, waiting, reserving, switching its collider) is in the steady ones. The level's limits are raised as in
 // the customers' benchmark: the shop queue holds 10 and three more queues of 10 stand beside it.
@@ -37,6 +38,10 @@ namespace {
 
 void RunYard(benchmark::State& state, bool withAssistants) {
     engine::MemoryStore store;
+    // The counters an earlier game has written: the first write of a key makes its record, once
+    // in a save's life, and the first urn or burial of this run must not count as that.
+    store.SetInt("UrnProgress", 0);
+    store.SetInt("GravesDugProgress", 0);
     if (withAssistants)
         store.SetString("AssistantInventory", R"({"_unlockedGuid":["AssistantCarrier","AssistantCashier",)"
                                               R"("AssistantGravedigger","AssistantCrematoryWorker"]})");
@@ -109,13 +114,14 @@ void RunYard(benchmark::State& state, bool withAssistants) {
         const size_t objectsBefore = scene.ObjectCount();
         const uint64_t itemsBefore = items();
         const size_t routinesBefore = scene.routines().Count();
+        const uint64_t startedBefore = scene.routines().Started();
         const int before = spawner->SpawnedCount();
         engine::Stopwatch watch;
         game.Step(kFrame);
         whole += watch.Lap();
         return event || spawner->SpawnedCount() != before || statesBefore != states() ||
                scene.ObjectCount() != objectsBefore || items() != itemsBefore ||
-               scene.routines().Count() != routinesBefore;
+               scene.routines().Count() != routinesBefore || scene.routines().Started() != startedBefore;
     };
     for (int i = 0; i < 1800; ++i) step(); // half a minute: every job under way, every buffer grown once
 
