@@ -8,7 +8,6 @@
 
 class ButtonUpdateGraveyard : public Trigger<PlayerInteraction> {
 public:
-    std::string Layer() const override { return "PlayerTrigger"; }
     void Reflect(engine::Fields& f) {
         Trigger<PlayerInteraction>::Reflect(f);
         f("_gravesContainer", _gravesContainer);

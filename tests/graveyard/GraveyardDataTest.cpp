@@ -5,6 +5,7 @@
 #include "graveyard/AnimationCrematory.h"
 #include "graveyard/ButtonUpdateGraveyard.h"
 #include "graveyard/UrnContainer.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "production/Conveyor.h"
 
 using gravetest::GraveyardTest;
@@ -63,7 +64,10 @@ TEST_F(GraveyardData, TheCrematoriumBurnsACoffinIntoItsUrnWithTheFireLit) {
 TEST_F(GraveyardData, TheButtonAndTheUrnStorageLoadWired) {
     engine::SceneObject* button = Place("Graveyard/GraveyardButton", {0, 0, 0});
     EXPECT_NE(button->GetComponent<Graveyard>(), nullptr);
-    EXPECT_NE(button->GetComponentInChildren<ButtonUpdateGraveyard>(), nullptr);
+    auto* pad = button->GetComponentInChildren<ButtonUpdateGraveyard>();
+    ASSERT_NE(pad, nullptr);
+    // A plain trigger volume: the player's body, on the default layer, is what meets it.
+    EXPECT_EQ(pad->object().layer(), engine::PhysicsLayers::NameToLayer("Trigger"));
     world.store().SetInt("UrnProgress", 2);
     engine::SceneObject* storage = Place("Graveyard/UrnStorage", {10, 0, 0});
     ASSERT_NE(storage->GetComponentInChildren<UrnContainer>(), nullptr);
