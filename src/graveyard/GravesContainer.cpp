@@ -14,13 +14,20 @@
 
 namespace {
 bool IsEmpty(const Grave& g) { return !g.HasCoffin() && g.Dug() && !g.IsLocked() && !g.Clearing(); }
+
+// Active below `root`: the grave's object and every object between it and the root are switched on.
+// The container wakes before the graves below it, so their own switches are what counts.
+bool ActiveBelow(const engine::SceneObject& root, const engine::SceneObject* o) {
+    for (; o && o != &root; o = o->parent())
+        if (!o->activeSelf()) return false;
+    return true;
+}
 } // namespace
 
 void GravesContainer::OnWake() {
     _graves.clear();
-    // The container wakes before the graves below it, so "active" is the graves' own switch.
     for (Grave* grave : object().GetComponentsInChildren<Grave>(true)) {
-        if (!grave->object().activeSelf()) continue;
+        if (!ActiveBelow(object(), &grave->object())) continue;
         grave->Init(_characterReferences.Get());
         _graves.emplace_back(grave);
     }

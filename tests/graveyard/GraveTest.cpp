@@ -91,4 +91,36 @@ TEST_F(Graves, NoneIsEmptyWhileReservedAndTakingOneWithoutAnyFails) {
     EXPECT_TRUE(container->HasEmptyGrave());
 }
 
+TEST_F(Graves, TheContainerTakesTheGravesSwitchedOnBelowItInOrder) {
+    engine::SceneObject* o = world.Make("Graveyard");
+    o->HoldActivation();
+    GraveRig first = MakeGrave({0, 0, 0}, o);
+    GraveRig off = MakeGrave({3, 0, 0}, o);
+    off.grave->object().SetActive(false);
+    engine::SceneObject* folder = world.Make("Folder", o);
+    folder->SetActive(false);
+    MakeGrave({6, 0, 0}, folder); // switched on itself, but below a folder that is off
+    GraveRig last = MakeGrave({9, 0, 0}, o);
+    container = o->AddComponent<GravesContainer>();
+    container->Configure({nullptr, &dug, &references(), nullptr, nullptr, nullptr});
+    o->ReleaseActivation();
+    ASSERT_EQ(container->Graves().size(), 2u);
+    EXPECT_EQ(container->Graves()[0].Get(), first.grave);
+    EXPECT_EQ(container->Graves()[1].Get(), last.grave);
+}
+
+// Every grave of none is buried, but there is nothing to clear: the urn stays where it is.
+TEST_F(Graves, AGraveyardWithoutGravesSpendsNoUrn) {
+    MakeGraveyard(0);
+    int cleared = 0;
+    container->Cleared.Subscribe([&] { ++cleared; });
+    Store(urnStorage, RevivingUrn());
+    Frames(1);
+    container->TryClear();
+    Seconds(1.5f);
+    EXPECT_EQ(cleared, 0);
+    EXPECT_EQ(urnStorage->Count(), 1);
+    EXPECT_FALSE(graveyard->LeverEffects());
+}
+
 } // namespace
