@@ -7,6 +7,7 @@
 #include "platform/navigation/NavObstacle.h"
 #include "platform/routines/Routine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 
 void CreatureRevive::Init(engine::Component* characterReferences,
                           engine::Template<engine::SceneObject> customerTemplate) {
@@ -17,7 +18,9 @@ void CreatureRevive::Init(engine::Component* characterReferences,
 engine::Routine CreatureRevive::Revive() {
     SetObstacle(false);
     if (_customerTemplate) {
-        engine::SceneObject* revived = engine::Instantiate(_customerTemplate, &object());
+        // Standing in the pit, whatever pose the template was authored at.
+        const engine::Transform& at = transform();
+        engine::SceneObject* revived = engine::Instantiate(_customerTemplate, &object(), at.position(), at.rotation());
         _revived = revived;
         IRevivedCharacter* character = nullptr;
         if (revived)

@@ -113,6 +113,11 @@ TEST_F(Clearing, TheObstacleIsOffWhileTheCharacterClimbsAndOnAFrameBeforeTheGrav
     EXPECT_EQ(FakeRevived::obstacleOnWhileClimbing, 0);
     ASSERT_GE(obstacleOn, 0);
     EXPECT_EQ(opened, obstacleOn + 1);
+    // The character rose below the revive point, standing on it.
+    engine::SceneObject* risen = r.revive->Revived();
+    ASSERT_NE(risen, nullptr);
+    EXPECT_EQ(risen->parent(), &r.revive->object());
+    EXPECT_LT(glm::distance(risen->transform().position(), r.revive->transform().position()), 1e-4f);
 }
 
 TEST_F(Clearing, AnUrnCarriedOffWhileTheDisplayRisesClearsNothing) {
@@ -155,6 +160,9 @@ TEST_F(Clearing, ABoughtGraveJoinsASecondAfterItsUnlockAndIsSavedOnce) {
     EXPECT_FALSE(graveyard->LeverEffects());
     content->Unlocked.Raise(extra.grave, true, "zone-grave-4");
     EXPECT_EQ(bought.Data(), std::vector<std::string>{"zone-grave-4"});
+    // The same grave reported again joins once: a grave listed twice would be cleared twice.
+    Seconds(1.1f);
+    EXPECT_EQ(container->Graves().size(), 4u);
 }
 
 } // namespace

@@ -32,7 +32,7 @@ namespace gravetest {
 using prodtest::kFrame;
 
 // A revived character whose climb lasts kClimb seconds; it notes whether the grave's obstacle was
-// off while it climbed.
+// off while it climbed. Its template is authored off the origin, as a careless one might be.
 struct FakeRevived : engine::Component, IRevivedCharacter {
     static constexpr float kClimb = 0.5f;
     static inline int revived = 0;
@@ -74,7 +74,7 @@ protected:
         RegisterGraveyardTypes(resources.components(), resources.assets());
         std::filesystem::create_directories(scratch / "templates");
         std::ofstream(scratch / "templates" / "Revived.json")
-            << R"({"name": "Revived", "components": [{"type": "FakeRevived"}]})";
+            << R"({"name": "Revived", "position": [0, 0, 5], "components": [{"type": "FakeRevived"}]})";
         revivedResources = std::make_unique<engine::Resources>(scratch);
         revivedResources->components().Register<FakeRevived>("FakeRevived");
         FakeRevived::revived = 0;
