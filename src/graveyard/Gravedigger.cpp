@@ -25,13 +25,12 @@ void Gravedigger::OnOverlapBegin(engine::Collider& other) {
     if (!grave || _digging || !grave->CanInteract()) return;
     _graveTrigger = grave;
     _digging = true;
-    if (DoctorAnimation* animation = _doctorAnimation.Get()) {
-        animation->StartDigging();
-        animation->StopHolding();
-    }
+    DoctorAnimation* animation = _doctorAnimation.Get();
+    if (animation) animation->StartDigging();
     grave->StartInteraction(_interactionTime);
     _timer.Start(_interactionTime);
     if (engine::SceneObject* pile = _stackContainer.Get()) pile->SetActive(false);
+    if (animation) animation->StopHolding();
     StartedDigging.Raise();
 }
 
