@@ -93,7 +93,8 @@ TEST_F(Graveyard, AnUrnFromTheCrematoriumClearsTheBuriedGraveyardAndTheRisenPayT
     ASSERT_TRUE(world->RunUntil([&] { return stack->CalculateCount(StackableType::Urn) == 1; }, 10.f));
     ASSERT_TRUE(WalkTo(At("Crematorium/UrnStorage/InputZone")));
     ASSERT_TRUE(world->RunUntil([&] { return urns->Count() == 1; }, 5.f));
-    EXPECT_EQ(world->store().GetInt("UrnProgress", 0) >= 0, true);
+    // Counted and saved once it has landed on the shelf.
+    EXPECT_TRUE(world->RunUntil([&] { return world->store().GetInt("UrnProgress", 0) == 1; }, 1.f));
 
     // Meanwhile the creature has laid its goods in the three graves and gone.
     ASSERT_TRUE(world->RunUntil([&] { return !creatureAlive; }, 60.f));

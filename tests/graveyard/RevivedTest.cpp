@@ -88,11 +88,15 @@ TEST_F(Revived, ARevivedCharacterThrowsItsBillsOnTheWayAndIsGoneAtTheExit) {
         SCOPED_TRACE(kind);
         graves.clear();
         RevivedCustomer* r = Raise(kind);
-        SetOff(r);
+        const double setOff = SetOff(r);
+        EXPECT_TRUE(engine::Scene::FindAll<DroppableDollar>().empty()); // nothing while it climbed
         engine::Ref<RevivedCustomer> alive(r);
         const int32_t bills = r->Payer()->Dollars();
         ASSERT_GT(bills, 0);
-        // Bills fly after the payer's delay, long before the exit is reached.
+        // The payment starts as it sets off: the first bill flies the payer's delay (1 s in the
+        // templates) later, and all of them long before the exit is reached.
+        ASSERT_TRUE(RunUntil([&] { return !engine::Scene::FindAll<DroppableDollar>().empty(); }, 3.f));
+        EXPECT_NEAR(world->clock().time() - setOff, 1.0, 2 * kFrame);
         ASSERT_TRUE(RunUntil([&] { return engine::Scene::FindAll<DroppableDollar>().size() == static_cast<size_t>(bills); }, 4.f));
         EXPECT_TRUE(alive);
         ASSERT_TRUE(RunUntil([&] { return !alive; }, 30.f));

@@ -16,10 +16,10 @@ namespace {
 class Storage : public GraveyardTest {
 protected:
     // A storage whose saved counter is loaded from the current store, as at a start of the game.
-    StackPresenter* MakeStorage(IntProgress& counter, int preloaded = 0) {
+    StackPresenter* MakeStorage(IntProgress& counter, int preloaded = 0, int capacity = 1000) {
         counter.SetSaveKey("Urns");
         counter.Load();
-        StackPresenter* stack = Stack("Urns", 1000, {&urns}, {0, 0, 40});
+        StackPresenter* stack = Stack("Urns", capacity, {&urns}, {0, 0, 40});
         for (int i = 0; i < preloaded; ++i) Store(stack, Item("Urn"));
         engine::SceneObject* o = world.Make("UrnStorage");
         o->HoldActivation();
@@ -55,6 +55,26 @@ TEST_F(Storage, AStorageThatStartsWithUrnsMakesNone) {
     Arrive(stack);
     EXPECT_EQ(stack->Count(), 1);
     EXPECT_EQ(counter.CurrentProgress(), 5);
+}
+
+// An empty storage at a start: the saved count of urns, as many as it holds (a smaller storage
+// than the one they were counted in must not fail the start), and the counter itself untouched.
+TEST_F(Storage, AnEmptyStorageMakesTheSavedUrnsAsFarAsItHoldsThem) {
+    struct Case {
+        int32_t saved;
+        int capacity;
+        int made;
+    };
+    for (const Case c : {Case{0, 10, 0}, Case{4, 10, 4}, Case{5, 3, 3}}) {
+        SCOPED_TRACE(c.saved);
+        world.store().SetInt("Urns", c.saved);
+        IntProgress counter;
+        StackPresenter* stack = MakeStorage(counter, 0, c.capacity);
+        Arrive(stack);
+        EXPECT_EQ(stack->Count(), c.made);
+        EXPECT_EQ(counter.CurrentProgress(), c.saved);
+        EXPECT_EQ(world.store().GetInt("Urns", -1), c.saved);
+    }
 }
 
 TEST_F(Storage, TheCounterAndTheStorageAgreeAfterTheGameIsKilled) {
