@@ -3,7 +3,6 @@
 #include "levels/UnlockWorldSpaceButton.h"
 #include "platform/input/Input.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Pointer.h"
 
@@ -16,15 +15,12 @@ void UnlockButtonRaycast::OnTick(float) {
     if (!input || !input->PointerPressedThisFrame()) return;
     if (!_eventSystem) _eventSystem = engine::ui::Pointer::Current();
     if (!_eventSystem) return;
-    const glm::vec2 at = input->PointerPressPosition();
-    engine::ui::Graphic* hit = _eventSystem->Raycast(at);
+    _pointerEventData.position = input->PointerPressPosition();
+    engine::ui::Graphic* hit = _eventSystem->Raycast(_pointerEventData.position);
     if (!hit) return;
-    for (engine::SceneObject* o = &hit->object(); o; o = o->parent()) {
-        UnlockWorldSpaceButton* button = o->GetComponent<UnlockWorldSpaceButton>();
-        if (!button) continue;
-        engine::ui::Button* own = button->button();
-        const bool engineClicks = own && _eventSystem->ButtonAt(at) == own && own->IsInteractable();
-        if (!engineClicks) button->Click();
-        return;
-    }
+    for (engine::SceneObject* o = &hit->object(); o; o = o->parent())
+        if (UnlockWorldSpaceButton* button = o->GetComponent<UnlockWorldSpaceButton>()) {
+            button->ClickFromPointerCast();
+            return;
+        }
 }

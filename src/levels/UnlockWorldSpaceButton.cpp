@@ -1,6 +1,8 @@
 #include "levels/UnlockWorldSpaceButton.h"
 
 #include "platform/data/Fields.h"
+#include "platform/input/Input.h"
+#include "platform/time/Clock.h"
 #include "platform/ui/Button.h"
 
 void UnlockWorldSpaceButton::Configure(engine::ui::Button* button, engine::ui::Group* canvasGroup,
@@ -42,7 +44,26 @@ bool UnlockWorldSpaceButton::Click() {
     return true;
 }
 
-void UnlockWorldSpaceButton::OnButtonClick() { Click(); }
+bool UnlockWorldSpaceButton::ClickFromPointerCast() {
+    const engine::Input* input = engine::Input::Current();
+    // Pressed and already released this frame, and the release clicked the engine button: that was
+    // this tap's click.
+    if (_engineClickFrame != 0 && _engineClickFrame == engine::Time::frameCount() && input && !input->PointerHeld())
+        return false;
+    if (!Click()) return false;
+    _clickedOnPress = true;
+    return true;
+}
+
+void UnlockWorldSpaceButton::OnButtonClick() {
+    const engine::Input* input = engine::Input::Current();
+    if (_clickedOnPress && input && input->PointerReleasedThisFrame()) {
+        // The release of a tap whose press the pointer cast has clicked already.
+        _clickedOnPress = false;
+        return;
+    }
+    if (Click()) _engineClickFrame = engine::Time::frameCount();
+}
 
 void UnlockWorldSpaceButton::Reflect(engine::Fields& f) {
     f("_button", _button);

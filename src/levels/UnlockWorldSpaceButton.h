@@ -4,9 +4,11 @@
 // its engine button (keyboard, gamepad, a mouse released over it), from UnlockButtonRaycast (a
 // touch or mouse press over it) or from Click(); none of them raises Clicked while it is off.
 //
-// A tap raises Clicked once: the raycast leaves a button that its engine button will click on the
-// release to the engine button (see UnlockButtonRaycast).
+// A tap raises Clicked once. The pointer cast clicks on the press, the engine button on the release
+// of the same tap; the button remembers the press it was clicked for and lets the release pass
+// silently (and the other way round when a quick tap is pressed and released within one frame).
 
+#include <cstdint>
 #include <optional>
 
 // FadeAnimation.h builds a Ref<Group> inline from a forward declaration; the full type first.
@@ -34,6 +36,9 @@ public:
     void Disable();
     // Raises Clicked when it can be clicked; false otherwise.
     bool Click();
+    // What the pointer cast does for a press that began this frame over the button: Click(), unless
+    // the engine button already clicked for this very tap.
+    bool ClickFromPointerCast();
     engine::ui::Button* button() const { return _button.Get(); }
 
     void Configure(engine::ui::Button* button, engine::ui::Group* canvasGroup, float fadeDuration = 0.5f);
@@ -53,4 +58,9 @@ private:
     float _fadeDuration = 0.5f; // seconds
     std::optional<FadeAnimation> _fadeAnimation;
     bool _canClick = false;
+    // The pointer cast raised Clicked for a press whose release the engine button has not yet
+    // clicked.
+    bool _clickedOnPress = false;
+    // Frame of the engine button's last click that raised Clicked (0: none yet).
+    uint64_t _engineClickFrame = 0;
 };

@@ -99,6 +99,51 @@ TEST_F(Doorway, TwoInTheDoorwayOneLeavingItClosesAndTheOtherReopensItAtOnce) {
     EXPECT_TRUE(zone->isOpen());
 }
 
+TEST_F(Doorway, EachLeaverStartsTheCloseAfreshSoItShutsOneAndAHalfSecondsAfterTheLastOne) {
+    SceneObject* ann = Walker("Ann", kInside);
+    SceneObject* bob = Walker("Bob", {0.5f, 0.f, 0.f});
+    world.RunFrames(3);
+    EXPECT_EQ(zone->Layer(), "Default");
+    EXPECT_EQ(zone->object().layer(), engine::PhysicsLayers::NameToLayer("Default"));
+    ann->transform().SetPosition(kOutside);
+    world.RunFor(1.f);
+    bob->transform().SetPosition({-8.f, 0.f, 0.f});
+    world.RunFor(1.3f); // 2.3 s after Ann left, 1.3 s after Bob
+    EXPECT_TRUE(zone->isOpen());
+    EXPECT_EQ(fired, (Fired{"Open"}));
+    world.RunFor(0.3f);
+    EXPECT_FALSE(zone->isOpen());
+    EXPECT_EQ(fired, (Fired{"Open", "Close"}));
+}
+
+// A door that says no: openers neither open it on entering nor by standing in it.
+class LockedDoorZone : public DoorZone {
+public:
+    bool CanOpen() const override { return false; }
+};
+
+TEST(LockedDoor, NeverOpensAndLeavingItClosesNothing) {
+    TestWorld world;
+    world.physics();
+    SceneObject* door = world.Make("Door");
+    door->AddComponent<engine::BoxCollider>()->SetSize({2.f, 3.f, 2.f});
+    auto* animator = door->AddComponent<engine::Animator>();
+    Fired fired;
+    animator->TriggerSet.Subscribe([&](const std::string& name) { fired.push_back(name); });
+    auto* zone = door->AddComponent<LockedDoorZone>();
+    zone->Configure(animator);
+    SceneObject* ann = world.Make("Ann");
+    ann->transform().SetPosition(kInside);
+    ann->AddComponent<engine::SphereCollider>()->SetRadius(0.3f);
+    ann->AddComponent<engine::RigidBody>()->SetKinematic(true);
+    ann->AddComponent<DoorOpener>();
+    world.RunFor(1.f);
+    ann->transform().SetPosition(kOutside);
+    world.RunFor(2.f);
+    EXPECT_FALSE(zone->isOpen());
+    EXPECT_TRUE(fired.empty());
+}
+
 TEST_F(Doorway, ACustomerWalkingThroughOpensItAndItShutsBehindHer) {
     engine::NavigationWorld& nav = world.navigation();
     SceneObject* floor = world.Make("Floor");

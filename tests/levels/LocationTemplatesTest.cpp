@@ -15,6 +15,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/data/Resources.h"
 #include "platform/data/Template.h"
+#include "platform/physics/PhysicsLayers.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Group.h"
 #include "unlocking/NormalBuyZonePresenter.h"
@@ -103,6 +104,9 @@ TEST_F(LocationTemplates, ADoorABorderAndTheRaycastLoad) {
     EXPECT_EQ(border->location(), Location::Shop);
     EXPECT_NE(Place("Levels/UnlockButtonRaycast")->GetComponent<UnlockButtonRaycast>(), nullptr);
     world->RunFrames(3);
+    // Borders keep the default trigger layer; doors are on "Default", where the characters are.
+    EXPECT_EQ(border->object().layer(), engine::PhysicsLayers::NameToLayer("Trigger"));
+    EXPECT_EQ(door->layer(), engine::PhysicsLayers::NameToLayer("Default"));
 }
 
 } // namespace

@@ -134,7 +134,10 @@ TEST(LocationEntrance, TheButtonFollowsThePlayerInFrontAndItsClickDoesNoHarm) {
 
     e.area->Enter.Raise(nullptr); // the player steps in front of it
     EXPECT_TRUE(e.button->CanClick());
-    world.RunFor(0.6f);
+    world.RunFor(0.4f);
+    EXPECT_GT(e.group->alpha(), 0.f);
+    EXPECT_LT(e.group->alpha(), 1.f) << "half a second to fade in";
+    world.RunFor(0.2f);
     EXPECT_FLOAT_EQ(e.group->alpha(), 1.f);
     EXPECT_TRUE(e.button->Click());
     world.Step();
@@ -144,6 +147,23 @@ TEST(LocationEntrance, TheButtonFollowsThePlayerInFrontAndItsClickDoesNoHarm) {
     EXPECT_FALSE(e.button->CanClick());
     world.RunFor(0.6f);
     EXPECT_FLOAT_EQ(e.group->alpha(), 0.f);
+
+    // It listens to its area and its button only while enabled, once however often it is enabled.
+    const size_t enters = e.area->Enter.Count(), exits = e.area->Exit.Count(), clicks = e.button->Clicked.Count();
+    EXPECT_GE(clicks, 1u);
+    e.transition->SetEnabled(false);
+    EXPECT_EQ(e.area->Enter.Count(), enters - 1);
+    EXPECT_EQ(e.area->Exit.Count(), exits - 1);
+    EXPECT_EQ(e.button->Clicked.Count(), clicks - 1);
+    e.area->Enter.Raise(nullptr);
+    EXPECT_FALSE(e.button->CanClick()) << "deaf while disabled";
+    e.transition->SetEnabled(true);
+    e.transition->SetEnabled(false);
+    e.transition->SetEnabled(true);
+    EXPECT_EQ(e.area->Enter.Count(), enters);
+    EXPECT_EQ(e.button->Clicked.Count(), clicks);
+    e.area->Enter.Raise(nullptr);
+    EXPECT_TRUE(e.button->CanClick());
 }
 
 // A world button standing 10 m in front of the camera, seen in the middle of a 1280 x 720 screen;
@@ -162,7 +182,8 @@ protected:
         canvas->AddComponent<ui::Canvas>()->SetRenderMode(ui::RenderMode::WorldSpace);
         canvas->AddComponent<ui::Rect>()->SetSizeDelta({200.f, 100.f});
         canvas->transform().SetLocalScale(glm::vec3(0.01f)); // 2 m by 1 m
-        world.Make("Raycast")->AddComponent<UnlockButtonRaycast>()->Configure(&pointer);
+        raycast = world.Make("Raycast")->AddComponent<UnlockButtonRaycast>();
+        raycast->Configure(&pointer);
     }
 
     UnlockWorldSpaceButton* Make(bool withEngineButton) {
@@ -180,11 +201,20 @@ protected:
         return b;
     }
 
-    // A press and a release over `at` (screen pixels, y up), a few frames apart.
-    void Tap(glm::vec2 at) {
+    // A press and a release over `at` (screen pixels, y up), a few frames apart; the clicks counted
+    // while the pointer is still down go to `onPress`.
+    void Tap(glm::vec2 at, int* onPress = nullptr) {
         const glm::vec2 window(at.x, 720.f - at.y);
         input.FeedPointerDown(window);
         world.RunFrames(2);
+        if (onPress) *onPress = clicks;
+        input.FeedPointerUp(window);
+        world.RunFrames(2);
+    }
+    // A tap so quick that its press and release land between the same two frames.
+    void QuickTap(glm::vec2 at) {
+        const glm::vec2 window(at.x, 720.f - at.y);
+        input.FeedPointerDown(window);
         input.FeedPointerUp(window);
         world.RunFrames(2);
     }
@@ -192,18 +222,19 @@ protected:
     TestWorld world;
     engine::Input& input = world.input();
     ui::Pointer& pointer = world.Own(std::make_unique<ui::Pointer>());
+    UnlockButtonRaycast* raycast = nullptr;
     SceneObject* canvas = nullptr;
     SceneObject* o = nullptr;
     ui::Group* group = nullptr;
     int clicks = 0;
 };
 
-TEST_F(WorldButton, ClickedOncePerTapOrClickWhileShownAndNeverWhileFadedOut) {
+TEST_F(WorldButton, ClickedOnThePressOncePerTapOrClickWhileShownAndNeverWhileFadedOut) {
     const struct {
         const char* what;
         bool engineButton;
         bool shown;
-        int clicks; // per tap, and per Click()
+        int clicks; // per tap, per quick tap, per Click() and per engine button click
     } cases[] = {
         {"raycast only, faded out", false, false, 0},
         {"raycast only, shown", false, true, 1},
@@ -219,12 +250,21 @@ TEST_F(WorldButton, ClickedOncePerTapOrClickWhileShownAndNeverWhileFadedOut) {
         if (c.shown) button->Enable();
         world.RunFor(0.6f);
 
-        Tap(kCentre);
+        int onPress = -1;
+        Tap(kCentre, &onPress);
+        EXPECT_EQ(onPress, c.clicks) << "the pointer cast clicks as the pointer goes down";
         EXPECT_EQ(clicks, c.clicks) << "tap";
         Tap({20.f, 20.f}); // beside it
         EXPECT_EQ(clicks, c.clicks) << "tap beside";
+        EXPECT_EQ(raycast->pointerEventData().position, glm::vec2(20.f, 20.f)) << "cast where it went down";
+        QuickTap(kCentre);
+        EXPECT_EQ(clicks, 2 * c.clicks) << "quick tap";
         EXPECT_EQ(button->Click(), c.shown);
-        EXPECT_EQ(clicks, 2 * c.clicks) << "Click()";
+        EXPECT_EQ(clicks, 3 * c.clicks) << "Click()";
+        if (ui::Button* engineButton = button->button()) {
+            engineButton->Click(); // a keyboard or gamepad press of it
+            EXPECT_EQ(clicks, 4 * c.clicks) << "engine button";
+        }
     }
 }
 

@@ -59,6 +59,50 @@ TEST_F(LocationTest, EnteringALocationEmptiesTheStackIntoItsContainerOrDestroysI
     }
 }
 
+TEST_F(LocationTest, TheStackComesOffBottomFirstIntoTheFirstContainerOfTheLocationAndOnlyWhileEnabled) {
+    StackPresenter* player = Stack("Player", 10, {&carried}, {1, 0, 2}, /*player=*/true);
+    auto* location = player->object().AddComponent<PlayerCurrentLocation>(Location::Shop);
+    std::vector<StackPresenter*> stores;
+    auto container = [&](const char* name, Location where) {
+        stores.push_back(Stack(std::string(name) + "Store", 10, {&carried}));
+        auto* c = world.Make(name)->AddComponent<LocationItemsContainer>();
+        c->Configure(where, stores.back(), &coffins);
+        return c;
+    };
+    LocationItemsContainer* shop = container("Shop", Location::Shop);
+    LocationItemsContainer* first = container("Graveyard", Location::Graveyard);
+    LocationItemsContainer* second = container("GraveyardToo", Location::Graveyard);
+    auto* sterilizer = world.Make("Sterilizer")->AddComponent<LocationSterilizer>();
+    sterilizer->Configure(static_cast<PlayerStackPresenter*>(player), location, {shop, first, second}, {});
+    std::vector<Stackable*> heard; // Removed items, nullptr for BecameEmpty
+    player->Removed.Subscribe([&](Stackable* s) { heard.push_back(s); });
+    player->BecameEmpty.Subscribe([&] { heard.push_back(nullptr); });
+
+    Fill(player, {"Coffin", "Wood", "FlowerCoffin"});
+    const std::vector<Stackable*> items = player->Data();
+    location->EnteredLocation.Raise(Location::Graveyard);
+    EXPECT_EQ(heard, (std::vector<Stackable*>{items[0], items[1], items[2], nullptr}));
+    EXPECT_EQ(stores[0]->Count(), 0);
+    EXPECT_EQ(stores[2]->Count(), 0) << "only the first container of the location takes them";
+    EXPECT_EQ(stores[1]->Data(), (std::vector<Stackable*>{items[0], items[2]})) << "in the order carried";
+
+    // Switched off it leaves the stack alone; on again it listens once, not twice.
+    const size_t listeners = location->EnteredLocation.Count();
+    sterilizer->SetEnabled(false);
+    EXPECT_EQ(location->EnteredLocation.Count(), listeners - 1);
+    Fill(player, {"Coffin"});
+    location->EnteredLocation.Raise(Location::Shop);
+    EXPECT_EQ(player->Count(), 1);
+    sterilizer->SetEnabled(true);
+    sterilizer->SetEnabled(false);
+    sterilizer->SetEnabled(true);
+    EXPECT_EQ(location->EnteredLocation.Count(), listeners);
+    heard.clear();
+    location->EnteredLocation.Raise(Location::Shop);
+    EXPECT_EQ(heard.size(), 2u) << "one Removed, one BecameEmpty";
+    EXPECT_EQ(stores[0]->Count(), 1);
+}
+
 TEST_F(LocationTest, HundredsOfEntriesWithItemsLeaveNoPuffBehind) {
     auto effect = resources.LoadTemplate<engine::ParticleEffect>("Production/Effects/StackCleared");
     StackPresenter* player = Stack("Player", 10, {&carried}, {1, 0, 2}, /*player=*/true);
