@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the small item and intention icons in data/sprites/icons/ (64 x 64 RGBA PNG).
+"""Draws the small item, intention and assistant icons in data/sprites/icons/ (64 x 64 RGBA PNG).
 
 Pure standard library (zlib + struct), so it runs anywhere; the shapes are signed-distance tests
 sampled 4 x 4 per pixel for smooth edges. Run it again after changing a drawing.
@@ -148,6 +148,49 @@ dollar_bar = rect(0.47, 0.22, 0.53, 0.8)
 
 check = poly([(0.2, 0.52), (0.32, 0.4), (0.44, 0.54), (0.72, 0.2), (0.84, 0.32), (0.44, 0.78)])
 
+# The assistants on sale: a bust each, in the colours of the character's template, with what tells
+# them apart at a glance (the carrier's helmet and frame, the cashier's visor and bow tie, the
+# gravedigger's hat and shovel, the crematory worker's goggles and apron).
+def ellipse(cx, cy, rx, ry):
+    return lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1
+
+
+skin = hexc("#e6c4a8")
+eyes = [(circle(0.43, 0.4, 0.025), hexc("#15151a")), (circle(0.57, 0.4, 0.025), hexc("#15151a"))]
+
+
+def bust(body, extra_below=(), extra_above=()):
+    torso = ellipse(0.5, 0.9, 0.34, 0.28)
+    head = circle(0.5, 0.4, 0.17)
+    return list(extra_below) + [(torso, hexc(body)), (head, skin)] + eyes + list(extra_above)
+
+
+assistants = {
+    "assistant_carrier": bust(
+        "#e07a1f",
+        extra_below=[(rounded(0.2, 0.5, 0.8, 0.98, 0.06), hexc("#5a4632"))],
+        extra_above=[(rect(0.36, 0.68, 0.42, 0.98), hexc("#7a3d10")), (rect(0.58, 0.68, 0.64, 0.98), hexc("#7a3d10")),
+                     (ellipse(0.5, 0.28, 0.21, 0.12), hexc("#f2c230")), (rect(0.27, 0.28, 0.73, 0.32), hexc("#f2c230"))]),
+    "assistant_cashier": bust(
+        "#f4f1ea",
+        extra_above=[(poly([(0.34, 0.78), (0.66, 0.78), (0.62, 1.0), (0.38, 1.0)]), hexc("#3f9a4a")),
+                     (poly([(0.42, 0.68), (0.5, 0.72), (0.58, 0.68), (0.58, 0.78), (0.5, 0.74), (0.42, 0.78)]),
+                      hexc("#c8323a")),
+                     (ellipse(0.5, 0.27, 0.22, 0.05), hexc("#3f9a4a")), (rect(0.36, 0.22, 0.64, 0.27), hexc("#3f9a4a"))]),
+    "assistant_gravedigger": bust(
+        "#6b4a2e",
+        extra_below=[(poly([(0.8, 0.12), (0.85, 0.14), (0.82, 0.62), (0.77, 0.6)]), hexc("#8a6a44")),
+                     (rounded(0.72, 0.58, 0.9, 0.8, 0.04), hexc("#9aa0a8"))],
+        extra_above=[(rect(0.2, 0.27, 0.8, 0.31), hexc("#3a2a1c")), (rounded(0.35, 0.12, 0.65, 0.29, 0.04),
+                                                                     hexc("#3a2a1c"))]),
+    "assistant_crematory": bust(
+        "#6e737b",
+        extra_above=[(poly([(0.36, 0.72), (0.64, 0.72), (0.62, 1.0), (0.38, 1.0)]), hexc("#b8322a")),
+                     (rounded(0.33, 0.35, 0.67, 0.44, 0.04), hexc("#2b2f36")),
+                     (circle(0.42, 0.395, 0.035), hexc("#7fb6e6")), (circle(0.58, 0.395, 0.035), hexc("#7fb6e6")),
+                     (ellipse(0.5, 0.26, 0.18, 0.07), hexc("#4d5259"))]),
+}
+
 icons = {
     "coffin": [(coffin, hexc("#6b4226")), (coffin_lid, hexc("#8a5a36")), (cross_v, hexc("#d9b26a")),
                (cross_h, hexc("#d9b26a"))],
@@ -160,6 +203,7 @@ icons = {
     "go_grave": tombstone("#9aa0a8", "#5d6168"),
     "go_crematory": [(flame, hexc("#e8572e")), (flame_in, hexc("#f5c04a"))],
     "available": [(circle(0.5, 0.5, 0.42), hexc("#4f9d4a")), (check, hexc("#f4f1ea"))],
+    **assistants,
 }
 
 os.makedirs(OUT, exist_ok=True)
