@@ -2,6 +2,8 @@
 // assistants, and the work animation.
 #include "AssistantFixture.h"
 
+#include <filesystem>
+
 #include "ai/AssistantsContainer.h"
 #include "ai/DeliverResourcesState.h"
 #include "ai/DigGravesState.h"
@@ -174,6 +176,38 @@ TEST_F(Roster, TheWorkAnimationRunsTwoSecondsPerItemWithoutExtending) {
     EXPECT_FALSE(animator->GetBool("isWork"));
     at(3.1);
     EXPECT_FALSE(animator->GetBool("isWork"));
+}
+
+// The catalogue as the game ships it: every entry's icon is a picture in data/sprites, and every
+// figure works (its animator's "isWork", its arms reaching out) while an item lands on the
+// assistant's own stack, and stops two seconds later.
+TEST_F(Roster, EveryCatalogueAssistantHasAPictureAndWorksWhenAnItemLands) {
+    auto& shop = resources.LoadAsset<AssistantShopData>("Assistants/AssistantShop");
+    ASSERT_FALSE(shop.Data().empty());
+    for (const AssistantData& entry : shop.Data()) {
+        SCOPED_TRACE(entry.Name());
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(BRIND_SOURCE_DIR) / "data" / "sprites" /
+                                                     (entry.Icon() + ".png")))
+            << entry.Icon();
+        Assistant* a = engine::Instantiate(entry.Template(), {0.f, 0.f, -6.f}, glm::quat(1.f, 0.f, 0.f, 0.f));
+        engine::SceneObject* model = a->object().Find("Model");
+        ASSERT_NE(model, nullptr);
+        auto* work = model->GetComponent<UpdateAssistantAnimation>();
+        auto* animator = model->GetComponent<engine::Animator>();
+        ASSERT_NE(work, nullptr) << "on the animated figure";
+        ASSERT_NE(animator, nullptr);
+        engine::Transform& arms = model->Find("Body/Arms")->transform();
+        const auto reach = [&] { return (arms.localRotation() * glm::vec3(0.f, -1.f, 0.f)).z; };
+        world->Step();
+        Fill(a->GetComponent<StackPresenter>(), a->object().name() == "Carrier" ? "Wood" : "Coffin", 1);
+        EXPECT_TRUE(animator->GetBool("isWork"));
+        world->RunFor(0.5f);
+        EXPECT_GT(reach(), 0.9f) << "the arms reach out in front";
+        world->RunFor(2.f);
+        EXPECT_FALSE(animator->GetBool("isWork"));
+        EXPECT_LT(reach(), 0.05f) << "and hang down again";
+        engine::Destroy(&a->object());
+    }
 }
 
 // Each template in the catalogue starts idle, and its idle state's way out leads to its job.
