@@ -55,7 +55,10 @@ void AssistantPurchasePresenter::OnStart() {
             if (!_inventory->Contains(entry) && entry.Price() == 0) {
                 _purchasableAssistant = &entry;
                 _offeredFree = true;
-                if (AssistantPurchaseView* view = _purchaseView.Get()) view->DisplayFreeAssistant();
+                if (AssistantPurchaseView* view = _purchaseView.Get()) {
+                    view->DisplayFreeAssistant();
+                    view->ShowIcon(entry.Icon());
+                }
                 break;
             }
     if (!_purchasableAssistant) ChooseNext();
@@ -75,6 +78,7 @@ void AssistantPurchasePresenter::ChooseNext() {
     if (AssistantPurchaseView* view = _purchaseView.Get()) {
         view->Init(_purchasableAssistant->Price(), Balance());
         view->DisplayPaidAssistant();
+        view->ShowIcon(_purchasableAssistant->Icon());
     }
 }
 

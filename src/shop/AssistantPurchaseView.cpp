@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Group.h"
+#include "platform/ui/Image.h"
 #include "presentation/FadeAnimation.h"
 #include "shop/CostButtonView.h"
 
@@ -41,6 +42,10 @@ void AssistantPurchaseView::UpdatePaidAssistant(int32_t balance, bool active) {
     Show(_costButtonView.Get(), active);
     Show(_rewardAssistantButton.Get(), active);
     if (CostButtonView* cost = _costButtonView.Get()) cost->DisplayForBalance(balance);
+}
+
+void AssistantPurchaseView::ShowIcon(const std::string& sprite) {
+    if (engine::ui::Image* icon = _icon.Get()) icon->SetSprite(sprite);
 }
 
 void AssistantPurchaseView::Enable() {
@@ -85,6 +90,7 @@ void AssistantPurchaseView::Reflect(engine::Fields& f) {
     f("_freeAssistantButton", _freeAssistantButton);
     f("_appearanceAnimation", _appearanceAnimation);
     f("_exclamationMark", _exclamationMark);
+    f("_icon", _icon);
 }
 
 void AssistantPurchaseView::Configure(const Parts& parts) {
@@ -94,4 +100,5 @@ void AssistantPurchaseView::Configure(const Parts& parts) {
     _freeAssistantButton = parts.freeAssistantButton;
     _appearanceAnimation = parts.appearanceAnimation;
     _exclamationMark = parts.exclamationMark;
+    _icon = parts.icon;
 }

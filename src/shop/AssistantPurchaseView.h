@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/events/Event.h"
 #include "platform/scene/Component.h"
@@ -20,6 +21,7 @@ class SceneObject;
 namespace ui {
 class Button;
 class Group;
+class Image;
 } // namespace ui
 } // namespace engine
 
@@ -38,6 +40,8 @@ public:
     void DisplayFreeAssistant();
     void DisplayPaidAssistant();
     void UpdatePaidAssistant(int32_t balance, bool active);
+    // The picture of the assistant on offer (its catalogue icon); nothing without an `_icon`.
+    void ShowIcon(const std::string& sprite);
     // Opens / closes the panel (not the component's enabled flag).
     void Enable();
     void Disable();
@@ -56,6 +60,7 @@ public:
         engine::ui::Button* freeAssistantButton = nullptr;
         engine::AnimationPlayer* appearanceAnimation = nullptr;
         engine::SceneObject* exclamationMark = nullptr;
+        engine::ui::Image* icon = nullptr;
     };
     void Configure(const Parts& parts);
 
@@ -71,6 +76,7 @@ private:
     engine::Ref<engine::ui::Button> _freeAssistantButton;
     engine::Ref<engine::AnimationPlayer> _appearanceAnimation;
     engine::Ref<engine::SceneObject> _exclamationMark;
+    engine::Ref<engine::ui::Image> _icon;
     std::unique_ptr<FadeAnimation> _fadeAnimation;
     bool _listening = false;
 };

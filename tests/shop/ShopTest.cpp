@@ -40,7 +40,8 @@ protected:
     ~Shop() override { world.reset(); }
 
     AssistantData Entry(const std::string& name, int32_t price) {
-        return AssistantData(resources.LoadTemplate<Assistant>("Assistants/Carrier"), name, price, "Guid" + name);
+        return AssistantData(resources.LoadTemplate<Assistant>("Assistants/Carrier"), name, price, "Guid" + name, false,
+                             "icons/" + name);
     }
     void Catalogue(std::vector<std::pair<std::string, int32_t>> entries) {
         std::vector<AssistantData> data;
@@ -78,8 +79,9 @@ protected:
         reward = MakeButton("Reward", panel);
         free = MakeButton("Free", panel);
         mark = world->Make("Mark", panel);
+        icon = world->Make("Icon", panel)->AddComponent<engine::ui::Image>();
         view = panel->AddComponent<AssistantPurchaseView>();
-        view->Configure({costButton, reward, group, free, nullptr, mark});
+        view->Configure({costButton, reward, group, free, nullptr, mark, icon});
         presenter = root->AddComponent<AssistantPurchasePresenter>();
         presenter->Configure({&catalogue, trigger, wallet, view});
         presenter->Purchased.Subscribe([this](const AssistantData& d) { bought.push_back(d.Name()); });
@@ -103,6 +105,7 @@ protected:
     engine::ui::Button* reward = nullptr;
     engine::ui::Button* free = nullptr;
     engine::SceneObject* mark = nullptr;
+    engine::ui::Image* icon = nullptr;
     AssistantPurchaseView* view = nullptr;
     AssistantPurchasePresenter* presenter = nullptr;
     std::vector<std::string> bought;
@@ -147,11 +150,13 @@ TEST_F(Shop, AFreeAssistantIsOfferedFirstThenTheRestInCatalogueOrderThroughTheCo
     Balance(150);
     MakeSpot();
     EXPECT_EQ(Offered(), "Free");
+    EXPECT_EQ(icon->sprite(), "icons/Free") << "the panel pictures the assistant on offer";
     EXPECT_TRUE(Shown(free));
     EXPECT_FALSE(Shown(costButton));
     EXPECT_FALSE(Shown(reward));
     free->Click();
     EXPECT_EQ(Offered(), "Paid");
+    EXPECT_EQ(icon->sprite(), "icons/Paid");
     EXPECT_FALSE(Shown(free));
     EXPECT_TRUE(Shown(costButton));
     EXPECT_TRUE(Shown(reward));
@@ -159,6 +164,7 @@ TEST_F(Shop, AFreeAssistantIsOfferedFirstThenTheRestInCatalogueOrderThroughTheCo
     buy->Click();
     EXPECT_EQ(wallet->Value(), 50);
     EXPECT_EQ(Offered(), "AlsoFree");
+    EXPECT_EQ(icon->sprite(), "icons/AlsoFree");
     EXPECT_TRUE(Shown(costButton)) << "a free one after a purchase goes through the cost button";
     EXPECT_EQ(price->text(), "0");
     buy->Click();
@@ -176,6 +182,7 @@ TEST_F(Shop, TwoFreeAssistantsInARowBothGetAButton) {
     MakeSpot();
     free->Click();
     EXPECT_EQ(Offered(), "AlsoFree");
+    EXPECT_EQ(icon->sprite(), "icons/AlsoFree");
     EXPECT_TRUE(Shown(costButton));
     buy->Click();
     EXPECT_EQ(bought.size(), 2u);
@@ -260,6 +267,9 @@ TEST_F(ShopList, RowsShowOwnedAffordableAndLockedAndABuyTurnsTheRowBought) {
     Balance(60);
     MakeList();
     ASSERT_EQ(list->Views().size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Row(i)->object().Find("Icon")->GetComponent<engine::ui::Image>()->sprite(),
+                  catalogue.Data()[i].Icon());
     EXPECT_FALSE(RowButton(0)->object().activeSelf());
     EXPECT_TRUE(Checked(0));
     EXPECT_TRUE(RowButton(1)->interactable());
