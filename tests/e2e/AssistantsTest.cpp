@@ -23,6 +23,7 @@
 #include "money/MoneyHolder.h"
 #include "money/MoneyHolderTrigger.h"
 #include "money/MoneyZone.h"
+#include "platform/anim/Animator.h"
 #include "platform/data/Resources.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -30,6 +31,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shop/AssistantData.h"
 #include "shop/AssistantPurchasePresenter.h"
@@ -119,12 +121,21 @@ TEST_F(Assistants, RunTheYardForTenMinutesWhileThePlayerStandsStill) {
     int urns = 0;
     references->UrnStack()->Added.Subscribe([&urns](Stackable*) { ++urns; });
     int32_t maxBills = 0;
+    // The figures' work animation runs 2 s from each item landing on an assistant's stack, so a
+    // look every second sees every spell of it.
+    std::map<std::string, bool> worked;
+    auto lookAtTheFigures = [&] {
+        for (const auto& [kind, a] : assistants)
+            if (auto* animator = a->object().Find("Model")->GetComponent<engine::Animator>())
+                worked[kind] = worked[kind] || animator->GetBool("isWork");
+    };
 
     const int32_t billsAtStart = Bills();
     std::vector<std::string> stuck;
     for (int second = 0; second < 600 && stuck.empty(); ++second) {
         world->RunFor(1.f);
         maxBills = std::max(maxBills, Bills());
+        lookAtTheFigures();
         stuck = Stuck(world->clock().time());
     }
 
@@ -136,6 +147,8 @@ TEST_F(Assistants, RunTheYardForTenMinutesWhileThePlayerStandsStill) {
     EXPECT_GT(burials, 0);
     EXPECT_GT(urns, 0);
     for (const auto& [kind, n] : cycles) EXPECT_GE(n, 1) << kind << " finished no job cycle";
+    for (const char* kind : {"Carrier", "Cashier", "CrematoryWorker"})
+        EXPECT_TRUE(worked[kind]) << kind << " never played its work animation";
 }
 
 // The corner's purchase spot on a fresh save: the player with money on its mat buys the first
@@ -151,6 +164,8 @@ TEST_F(AssistantCorner, ThePlayerBuysTheCarrierOnTheMatAndTheCashierIsOfferedNex
     ASSERT_NE(spot, nullptr);
     ASSERT_NE(spot->PurchasableAssistant(), nullptr);
     EXPECT_EQ(spot->PurchasableAssistant()->Name(), "Carrier");
+    auto* icon = world->scene().Find("Assistants/PurchaseSpot/Panel/Icon")->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(icon->sprite(), "icons/assistant_carrier") << "the panel pictures the offer";
     wallet->AddMoney(400);
     world->scene().Find("Assistants/PurchaseSpot/Mat")->GetComponent<MoneyHolderTrigger>()->Enter.Raise(wallet);
     world->RunFor(0.5f);
@@ -160,6 +175,7 @@ TEST_F(AssistantCorner, ThePlayerBuysTheCarrierOnTheMatAndTheCashierIsOfferedNex
     ASSERT_EQ(assistants.size(), 1u);
     EXPECT_EQ(assistants.begin()->first, "Carrier");
     EXPECT_EQ(spot->PurchasableAssistant()->Name(), "Cashier");
+    EXPECT_EQ(icon->sprite(), "icons/assistant_cashier");
     EXPECT_EQ(cost->Find("Price")->GetComponent<engine::ui::Text>()->text(), "600");
     EXPECT_FALSE(cost->GetComponent<engine::ui::Button>()->interactable());
     EXPECT_TRUE(world->store().HasKey("AssistantInventory"));
