@@ -1,5 +1,7 @@
 #include "stacks/StackPresenter.h"
 
+#include <algorithm>
+
 #include "platform/base/Errors.h"
 #include "platform/data/Fields.h"
 #include "platform/scene/Scene.h"
@@ -41,11 +43,43 @@ void StackPresenter::OnStart() {
     if (_stackUIView && _stackView) _stackUIView->Init(_stack.get(), _stackView.Get());
 }
 
+void StackPresenter::OnDestroy() {
+    // Going with the stack (or before it): the items no longer answer to it, and a view that stays
+    // forgets them, so neither the items nor the view is left pointing at this stack.
+    StackView* view = _stackView.Get();
+    if (view && view->IsDestroying()) view = nullptr;
+    for (Stackable* item : _stack->Data()) {
+        if (item->_holder == this) item->_holder.Reset();
+        if (view) view->Forget(*item, /*announce=*/false);
+    }
+}
+
 void StackPresenter::AddToStack(Stackable* stackable) {
     if (!stackable || !_stack->CanAdd(stackable->Type())) throw engine::InvalidOperationException();
-    _stack->Add(stackable);
     if (!_stackView) throw engine::InvalidOperationException("stack presenter '" + Describe() + "' has no view");
+    if (StackPresenter* holder = stackable->Holder())
+        throw engine::InvalidOperationException("'" + stackable->Describe() + "' is still in the stack of " +
+                                                holder->Describe() + ": take it out of that one first");
+    _stack->Add(stackable);
+    stackable->_holder = this;
     _stackView->Add(stackable);
+}
+
+void StackPresenter::ForgetDestroyed(Stackable& item, bool intact) {
+    item._holder.Reset();
+    if (!_stack) return;
+    const auto& data = _stack->Data();
+    if (std::find(data.begin(), data.end(), &item) == data.end()) return;
+    const bool announce = intact && !IsDestroying();
+    if (!announce) {
+        _stack->Forget(&item);
+        if (_stackView) _stackView->Forget(item, false);
+        return;
+    }
+    _stack->Remove(&item);
+    if (_stackView) _stackView->Forget(item, true);
+    Removed.Raise(&item);
+    if (_stack->Count() == 0) BecameEmpty.Raise();
 }
 
 Stackable* StackPresenter::RemoveFromStack(StackableType type) {
@@ -59,6 +93,7 @@ void StackPresenter::RemoveFromStack(Stackable* stackable) { RemoveExact(stackab
 
 void StackPresenter::RemoveExact(Stackable* item) {
     _stack->Remove(item); // throws "stackable not in stack" for a stranger
+    if (item->_holder == this) item->_holder.Reset();
     if (_stackView) _stackView->Remove(item);
     Removed.Raise(item);
     if (_stack->Count() == 0) BecameEmpty.Raise();

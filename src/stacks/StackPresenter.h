@@ -37,6 +37,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
+    void OnDestroy() override;
     void Reflect(engine::Fields& f);
 
     const std::vector<Stackable*>& Data() const { return _stack->Data(); }
@@ -48,6 +49,7 @@ public:
     StackView* View() const { return _stackView.Get(); }
 
     bool CanAddToStack(StackableType type) const { return _stack->CanAdd(type); }
+    // Refuses (throws) an item that a stack still holds: take it out of that one first.
     void AddToStack(Stackable* stackable);
     bool CanRemoveFromStack(StackableType type) const { return _stack->Contains(type); }
     Stackable* RemoveFromStack(StackableType type);
@@ -73,6 +75,11 @@ protected:
     std::unique_ptr<Kestrum::Model::StackStorage> _stack;
 
 private:
+    friend class Stackable;
+    // An item of this stack is being destroyed without having been taken out. `intact`: from its
+    // OnDestroy, so it leaves as if taken out (Removed, BecameEmpty, the rest laid out again) unless
+    // this stack is going too; otherwise (its destructor) only the references to it are dropped.
+    void ForgetDestroyed(Stackable& stackable, bool intact);
     void OnMoveEnded(Stackable* stackable);
     void RemoveExact(Stackable* stackable);
 };

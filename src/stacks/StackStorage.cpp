@@ -35,6 +35,13 @@ void StackStorage::Remove(Stackable* stackable) {
     Removed.Raise(stackable);
 }
 
+void StackStorage::Forget(const Stackable* stackable) {
+    auto it = std::find(_stackables.begin(), _stackables.end(), stackable);
+    if (it == _stackables.end()) return;
+    _stackables.erase(it);
+    if (_stackables.empty()) _currentTypesThatCanBeAdded = nullptr;
+}
+
 bool StackStorage::Contains(StackableType type) const {
     return std::any_of(_stackables.begin(), _stackables.end(), [type](Stackable* s) { return s->Type() == type; });
 }

@@ -22,7 +22,7 @@ void StackUIView::OnDisable() {
 }
 
 void StackUIView::Subscribe() {
-    if (_listening || !_stack || !_stackableContainer) return;
+    if (_listening || !_stack || !_stackableContainer) return; // not handed a stack, or it went
     _stackableContainer->Added.Subscribe(this, &StackUIView::OnAdded);
     _stackableContainer->Removed.Subscribe(this, &StackUIView::RenderNow);
     _stack->CapacityChanged.Subscribe(this, &StackUIView::RenderNow);
@@ -31,13 +31,18 @@ void StackUIView::Subscribe() {
 
 void StackUIView::Unsubscribe() {
     if (!_listening) return;
-    _stackableContainer->Added.Unsubscribe(this, &StackUIView::OnAdded);
-    _stackableContainer->Removed.Unsubscribe(this, &StackUIView::RenderNow);
-    _stack->CapacityChanged.Unsubscribe(this, &StackUIView::RenderNow);
+    // What has gone took its events (and this label's subscriptions) with it.
+    if (IStackableContainer* container = _stackableContainer.Get()) {
+        container->Added.Unsubscribe(this, &StackUIView::OnAdded);
+        container->Removed.Unsubscribe(this, &StackUIView::RenderNow);
+    }
+    if (Kestrum::Model::StackStorage* stack = _stack.Get()) stack->CapacityChanged.Unsubscribe(this, &StackUIView::RenderNow);
     _listening = false;
 }
 
 void StackUIView::RenderNow() {
-    if (!_stack) return;
-    Render(_stack->Count(), _stack->Capacity(), _stackableContainer ? _stackableContainer->FindTopPositionY() : 0.f);
+    const Kestrum::Model::StackStorage* stack = _stack.Get();
+    if (!stack) return;
+    const IStackableContainer* container = _stackableContainer.Get();
+    Render(stack->Count(), stack->Capacity(), container ? container->FindTopPositionY() : 0.f);
 }

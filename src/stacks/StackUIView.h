@@ -3,15 +3,15 @@
 // with the other indicators; the base is here because a stack hands itself to its label at start.
 
 #include "platform/scene/Component.h"
-
-namespace Kestrum::Model {
-class StackStorage;
-}
-class IStackableContainer;
+#include "platform/scene/Ref.h"
+#include "stacks/IStackableContainer.h"
+#include "stacks/StackStorage.h"
 
 class StackUIView : public engine::Component {
 public:
-    // Remember the stack and its container, follow their changes and render once.
+    // Remember the stack and its container, follow their changes and render once. Either may go
+    // before the label (they belong to another object): the label then stops rendering and never
+    // touches them again.
     void Init(Kestrum::Model::StackStorage* stack, IStackableContainer* container);
 
     void OnEnable() override;
@@ -22,8 +22,8 @@ protected:
     virtual void Enable() {}
     virtual void Disable() {}
 
-    Kestrum::Model::StackStorage* _stack = nullptr;
-    IStackableContainer* _stackableContainer = nullptr;
+    engine::Ref<Kestrum::Model::StackStorage> _stack;
+    engine::Ref<IStackableContainer> _stackableContainer;
 
 private:
     void Subscribe();

@@ -24,9 +24,12 @@ void StackView::Add(Stackable* item) {
     engine::Tweens::CompleteAll(t);
     t.SetParent(&container, /*keepWorld=*/true);
 
+    // The flight may outlive the view (destroyed on its own, or its container elsewhere) and the
+    // item: the callback holds neither.
     engine::Ref<Stackable> arriving(item);
-    engine::Tweens::LocalMove(t, endPosition, _animationDuration).OnComplete([this, arriving] {
-        if (arriving) MoveEnded.Raise(arriving.Get());
+    engine::Ref<StackView> self(this);
+    engine::Tweens::LocalMove(t, endPosition, _animationDuration).OnComplete([self, arriving] {
+        if (StackView* view = self.Get(); view && arriving) view->MoveEnded.Raise(arriving.Get());
     });
     engine::Tweens::LocalRotate(t, endRotation, _animationDuration);
     if (_scalePunch.Enabled())
@@ -46,6 +49,19 @@ void StackView::Remove(Stackable* item) {
     if (it == _transforms.end()) throw engine::InvalidOperationException("stackable not in view");
     _transforms.erase(it);
     OnRemove(t);
+    Sort(_transforms);
+    Removed.Raise();
+}
+
+void StackView::Forget(Stackable& item, bool announce) {
+    engine::Transform* t = &item.transform();
+    auto it = std::find(_transforms.begin(), _transforms.end(), t);
+    if (it == _transforms.end()) return;
+    _transforms.erase(it);
+    OnRemove(*t); // the strategies only compare the address
+    if (!announce) return;
+    engine::Tweens::KillAll(*t); // a dying item does not arrive
+    if (!item.object().IsDestroying()) t->SetParent(nullptr, /*keepWorld=*/true);
     Sort(_transforms);
     Removed.Raise();
 }

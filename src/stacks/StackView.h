@@ -42,6 +42,11 @@ public:
     // Called only by the owning StackPresenter.
     void Add(Stackable* stackable);
     void Remove(Stackable* stackable);
+    // Drops an item that is being destroyed (the item or its component). `announce`: its flight
+    // ends unreported, an item whose object stays leaves the container, the rest are laid out again
+    // and Removed is raised. Otherwise only the view's own references go (the item or the stack is
+    // half torn down). Nothing if the view does not hold it.
+    void Forget(Stackable& stackable, bool announce);
 
     float FindTopPositionY() const override;
     void Reflect(engine::Fields& f);

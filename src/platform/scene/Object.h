@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that lives in a scene (objects and components): a liveness block that weak
-// handles (`Ref<T>`) share, so a handle knows when its target has been destroyed.
+// handles (`Ref<T>`) share, so a handle knows when its target has been destroyed. A plain model that
+// others follow (a stack's storage) may derive from it too; it then dies with its own destructor.
 
 #include "platform/base/LifeBlock.h"
 
