@@ -68,28 +68,6 @@ struct ShapeStorage {
     btCollisionShape* Build(const ScaledShape& s); // re-emplaces; returns the live shape
 };
 
-// The local poses of an object and its ancestors. A world pose is a function of them alone, so
-// while they all hold the world pose has not changed and need not be rebuilt (reading it walks the
-// parent chain's matrices): the step checks a static collider's chain instead of its pose.
-class PoseChain {
-public:
-    // Whether `t` and its ancestors still have the local poses last remembered.
-    bool Holds(const Transform& t) const;
-    void Remember(const Transform& t);
-    void Forget() { _length = -1; }
-
-private:
-    struct Link {
-        glm::vec3 position;
-        glm::quat rotation;
-        glm::vec3 scale;
-    };
-    static_assert(sizeof(Link) == 10 * sizeof(float), "compared as bytes: no padding");
-    static constexpr int kDepth = 8; // deeper chains are simply read every step
-    std::array<Link, kDepth> _links{};
-    int _length = -1; // -1: nothing remembered
-};
-
 // Bullet objects point at these (user pointer), never at the components themselves.
 struct ColliderProxy {
     explicit ColliderProxy(Collider& c) : owner(&c) {}
@@ -104,7 +82,9 @@ struct ColliderProxy {
     // World pose of the object last handed to Bullet (bodiless only).
     glm::vec3 syncedPosition{0.f};
     glm::quat syncedRotation{1.f, 0.f, 0.f, 0.f};
-    PoseChain syncedChain; // the chain that gave syncedPosition and syncedRotation
+    // The transform's world revision that gave syncedPosition and syncedRotation: while it holds,
+    // the world pose has not changed and is not even read.
+    uint32_t syncedRevision = 0;
     Motion motion = Motion::Static;
     // The step in which it last joined Bullet or moved: trigger pairs between objects unchanged
     // since the last step keep their last answer.

@@ -42,32 +42,6 @@ ScaledShape Scale(const ColliderShape& shape, const glm::vec3& lossyScale) {
     return out;
 }
 
-// Up the chain through the objects (their parent links are inline reads).
-bool PoseChain::Holds(const Transform& t) const {
-    const SceneObject* link = &t.object();
-    for (int i = 0; i < _length; ++i, link = link->parent()) {
-        if (!link) return false;
-        // Bit for bit: a pose that only compares equal (0 and -0) is simply rebuilt.
-        const Transform& x = link->transform();
-        const Link now{x.localPosition(), x.localRotation(), x.localScale()};
-        if (std::memcmp(&now, &_links[static_cast<size_t>(i)], sizeof(Link)) != 0) return false;
-    }
-    return _length >= 0 && !link;
-}
-
-void PoseChain::Remember(const Transform& t) {
-    int i = 0;
-    for (const SceneObject* link = &t.object(); link; link = link->parent(), ++i) {
-        if (i == kDepth) {
-            _length = -1;
-            return;
-        }
-        const Transform& x = link->transform();
-        _links[static_cast<size_t>(i)] = {x.localPosition(), x.localRotation(), x.localScale()};
-    }
-    _length = i;
-}
-
 WorldShape Place(const ScaledShape& shape, const btTransform& centre) {
     const btMatrix3x3& basis = centre.getBasis();
     const glm::vec3 at = ToGlm(centre.getOrigin());

@@ -51,8 +51,9 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::SyncCollider(Collider& c) {
     ColliderProxy& p = *c._proxy;
     const Transform& t = c.transform();
-    // Same local poses up the chain, same size, same layer: nothing to hand to Bullet.
-    if (p.builtRevision == c._shapeRevision && c.object().layer() == p.layer && p.syncedChain.Holds(t)) return;
+    // Nothing written to the transform or above it, same size, same layer: nothing to hand to Bullet.
+    if (p.builtRevision == c._shapeRevision && c.object().layer() == p.layer && t.worldRevision() == p.syncedRevision)
+        return;
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const bool moved = position != p.syncedPosition || rotation != p.syncedRotation;
@@ -77,7 +78,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         p.object.setWorldTransform(Pose(position, rotation) * Offset(p.offset));
         p.changedStep = _impl->step;
     }
-    p.syncedChain.Remember(t);
+    p.syncedRevision = t.worldRevision();
 }
 
 void PhysicsWorld::SyncBody(RigidBody& b) {

@@ -190,7 +190,7 @@ void PhysicsWorld::AddColliderObject(Collider& c) {
     const Transform& t = c.transform();
     p.syncedPosition = t.position();
     p.syncedRotation = t.rotation();
-    p.syncedChain.Remember(t);
+    p.syncedRevision = t.worldRevision();
     RebuildShape(c, t.lossyScale());
     btCollisionObject& o = p.object;
     o.setCollisionShape(p.shape);

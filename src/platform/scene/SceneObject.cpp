@@ -101,6 +101,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
         _parent->_children.push_back(this);
     else
         _scene->AddRoot(this);
+    _transform.Changed(); // a new chain above: the cached world pose of the whole subtree is stale
     if (keepWorld) {
         _transform.SetPosition(pos);
         _transform.SetRotation(rot);

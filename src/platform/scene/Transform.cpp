@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "platform/scene/SceneObject.h"
 
 namespace engine {
@@ -14,36 +12,55 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.f), _localScale);
-    const Transform* p = parent();
-    return p ? p->localToWorld() * local : local;
+void Transform::Rebuild() const {
+    // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+    glm::mat4 local = glm::mat4_cast(_localRotation);
+    local[0] *= _localScale.x;
+    local[1] *= _localScale.y;
+    local[2] *= _localScale.z;
+    local[3] = glm::vec4(_localPosition, 1.f);
+    if (const Transform* p = parent()) {
+        const WorldPose& above = p->World();
+        _world.matrix = above.matrix * local;
+        _world.rotation = above.rotation * _localRotation;
+        _world.scale = above.scale * _localScale;
+    } else {
+        _world.matrix = local;
+        _world.rotation = _localRotation;
+        _world.scale = _localScale;
+    }
+    ++_world.revision;
+    _world.stale = false;
+    _world.inverseStale = true;
 }
 
-glm::vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->TransformPoint(_localPosition) : _localPosition;
+const glm::mat4& Transform::Inverse() const {
+    const WorldPose& w = World();
+    if (w.inverseStale) {
+        _world.inverse = glm::inverse(w.matrix);
+        _world.inverseStale = false;
+    }
+    return _world.inverse;
 }
 
-glm::quat Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() * _localRotation : _localRotation;
-}
-
-glm::vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    return p ? p->lossyScale() * _localScale : _localScale;
+void Transform::MarkSubtreeStale() {
+    _world.stale = true;
+    for (SceneObject* child : _owner->children()) {
+        Transform& t = child->transform();
+        if (!t._world.stale) t.MarkSubtreeStale();
+    }
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
     const Transform* p = parent();
     _localPosition = p ? p->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     const Transform* p = parent();
     _localRotation = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    Changed();
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& up) {

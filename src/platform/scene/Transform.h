@@ -2,7 +2,14 @@
 // Position, rotation and scale of one scene object, relative to its parent.
 // Axes: x right, y up, z forward. Euler angles are degrees, applied z, then x, then y (so a yaw
 // about y is the outermost turn); reading them back gives each angle in [0, 360).
-// World values are derived from the parent chain on demand, so changing a parent moves its children.
+// World values are derived from the parent chain, so changing a parent moves its children.
+//
+// The world pose is cached: reading it walks up only to the nearest ancestor whose cache holds, and
+// a change of a local pose (or of the parent) marks the transform and its subtree stale. A stale
+// transform's descendants are all stale too, so marking stops at the first one that already is, and
+// a tween moving an object every frame marks its subtree once per read, not once per write.
+
+#include <cstdint>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -24,16 +31,30 @@ public:
     const glm::vec3& localPosition() const { return _localPosition; }
     const glm::quat& localRotation() const { return _localRotation; }
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { _localRotation = glm::normalize(r); }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        Changed();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        _localRotation = glm::normalize(r);
+        Changed();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        Changed();
+    }
     glm::vec3 localEulerAngles() const { return ToEuler(_localRotation); }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = FromEuler(degrees); }
+    void SetLocalEulerAngles(const glm::vec3& degrees) {
+        _localRotation = FromEuler(degrees);
+        Changed();
+    }
 
     // World pose.
-    glm::vec3 position() const;
-    glm::quat rotation() const;
-    glm::vec3 lossyScale() const;
+    glm::vec3 position() const { return glm::vec3(World().matrix[3]); }
+    glm::quat rotation() const { return World().rotation; }
+    // The parent's scale times the local one, axis by axis (exact without rotated, unevenly scaled
+    // parents).
+    glm::vec3 lossyScale() const { return World().scale; }
     void SetPosition(const glm::vec3& world);
     void SetRotation(const glm::quat& world);
     glm::vec3 eulerAngles() const { return ToEuler(rotation()); }
@@ -43,12 +64,15 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
 
-    glm::mat4 localToWorld() const;
-    glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
-    glm::vec3 TransformPoint(const glm::vec3& local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1)); }
-    glm::vec3 InverseTransformPoint(const glm::vec3& world) const {
-        return glm::vec3(worldToLocal() * glm::vec4(world, 1));
-    }
+    glm::mat4 localToWorld() const { return World().matrix; }
+    glm::mat4 worldToLocal() const { return Inverse(); }
+    glm::vec3 TransformPoint(const glm::vec3& local) const { return glm::vec3(World().matrix * glm::vec4(local, 1)); }
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const { return glm::vec3(Inverse() * glm::vec4(world, 1)); }
+
+    // Goes up each time the cached world pose is rebuilt after a change here or above (never when
+    // nothing changed): a reader that remembers it knows whether the world pose may have moved since
+    // it last looked, without reading the pose. Reading it brings the cache up to date.
+    uint32_t worldRevision() const { return World().revision; }
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
 
     // Turn so that forward points at `target` (world), keeping `up` as close to up as possible.
@@ -71,10 +95,35 @@ public:
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
 private:
+    friend class SceneObject;
+
+    struct WorldPose {
+        glm::mat4 matrix{1.f};
+        glm::mat4 inverse{1.f};
+        glm::quat rotation{1.f, 0.f, 0.f, 0.f};
+        glm::vec3 scale{1.f};
+        uint32_t revision = 0;
+        bool stale = true;
+        bool inverseStale = true;
+    };
+
+    const WorldPose& World() const {
+        if (_world.stale) Rebuild();
+        return _world;
+    }
+    void Rebuild() const;
+    const glm::mat4& Inverse() const;
+    // This transform's local pose (or parent) changed.
+    void Changed() {
+        if (!_world.stale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+
     SceneObject* _owner;
     glm::vec3 _localPosition{0.f};
     glm::quat _localRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 _localScale{1.f};
+    mutable WorldPose _world;
 };
 
 } // namespace engine
