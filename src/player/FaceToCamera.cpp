@@ -17,11 +17,21 @@ void FaceToCamera::OnTick(float) {
     if (!_camera) _camera = MainCameraObject();
     if (!_camera) return;
     engine::Transform& t = transform();
-    t.SetRotation(engine::Transform::LookRotation(_camera->transform().forward()));
-    if (_xRotate) return;
-    _rotation = t.localEulerAngles();
-    _rotation.x = 0.f;
-    t.SetLocalEulerAngles(_rotation);
+    const glm::quat camera = _camera->transform().rotation();
+    const engine::Transform* parent = t.parent();
+    const glm::quat above = parent ? parent->rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);
+    if (_turned && camera == _cameraRotation && above == _parentRotation && t.localRotation() == _leftRotation)
+        return;
+    t.SetRotation(engine::Transform::LookRotation(camera * glm::vec3(0.f, 0.f, 1.f)));
+    if (!_xRotate) {
+        _rotation = t.localEulerAngles();
+        _rotation.x = 0.f;
+        t.SetLocalEulerAngles(_rotation);
+    }
+    _turned = true;
+    _cameraRotation = camera;
+    _parentRotation = above;
+    _leftRotation = t.localRotation();
 }
 
 void FaceToCamera::Reflect(engine::Fields& f) { f("_xRotate", _xRotate); }

@@ -2,6 +2,10 @@
 // Billboards a world-space sign (a counter, an icon) so it always faces the screen. With _xRotate
 // off the sign keeps upright: only its turn about y follows the camera, not the camera's downward
 // tilt.
+//
+// The turn depends only on the camera's world rotation and the sign's parent's; while neither has
+// changed and nobody else turned the sign, the last turn still holds and is not worked out again
+// (most signs stand still under a camera that only slides along with the player).
 
 #include <glm/glm.hpp>
 
@@ -27,4 +31,9 @@ private:
     bool _xRotate = true;
     engine::Ref<engine::SceneObject> _camera;
     glm::vec3 _rotation{0.f}; // Euler degrees, reused every frame
+    // What the last turn was made from, and the local rotation it left.
+    bool _turned = false;
+    glm::quat _cameraRotation{1.f, 0.f, 0.f, 0.f};
+    glm::quat _parentRotation{1.f, 0.f, 0.f, 0.f};
+    glm::quat _leftRotation{1.f, 0.f, 0.f, 0.f};
 };

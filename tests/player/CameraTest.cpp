@@ -134,4 +134,31 @@ TEST(FaceToCamera, FacesTheCameraAndOptionallyStaysUpright) {
     }
 }
 
+// A sign only works its turn out again when something it depends on changed: each of them must
+// still turn it.
+TEST(FaceToCamera, FollowsTheCameraItsParentAndAnyoneTurningIt) {
+    TestWorld world;
+    engine::SceneObject* cam = world.Make("Main Camera");
+    cam->AddComponent<engine::Camera>();
+    cam->transform().SetEulerAngles({40, 30, 0});
+    engine::SceneObject* holder = world.Make("Holder");
+    engine::SceneObject* sign = world.Make("Sign", holder);
+    sign->AddComponent<FaceToCamera>()->Configure(false);
+    auto facing = [&](float yaw, const char* what) {
+        world.Step();
+        const glm::vec3 e = sign->transform().eulerAngles();
+        EXPECT_NEAR(e.y, yaw, 1e-3f) << what;
+        EXPECT_NEAR(e.x, 0.f, 1e-3f) << what;
+    };
+    facing(30.f, "at first");
+    cam->transform().SetPosition({5, 8, -3}); // sliding along does not turn it
+    facing(30.f, "camera slid");
+    cam->transform().SetEulerAngles({40, 75, 0});
+    facing(75.f, "camera turned");
+    holder->transform().SetEulerAngles({0, 200, 0});
+    facing(75.f, "parent turned");
+    sign->transform().SetLocalEulerAngles({10, 0, 0});
+    facing(75.f, "turned by hand");
+}
+
 } // namespace
