@@ -208,6 +208,8 @@ void PhysicsWorld::Dispatch() {
         for (int side = 0; side < 2; ++side) {
             Collider* self = side == 0 ? r.a : r.b;
             Collider* other = side == 0 ? r.b : r.a;
+            // Most sides of a pair (a character walking through a zone) have nobody listening.
+            if (self->object().overlapHearers() == 0) continue;
             const auto& components = self->object().components();
             // Components added by a handler join from the next step: they have seen no begin yet.
             const size_t count = components.size();

@@ -43,6 +43,7 @@ void Scene::Register(Component* c, uint8_t hooks) {
     if (hooks & kHookTick) _tickers.push_back(c);
     if (hooks & kHookLateTick) _lateTickers.push_back(c);
     if (hooks & kHookPhysicsTick) _physicsTickers.push_back(c);
+    if (hooks & kHookOverlap) ++c->_object->_overlapHearers;
 }
 
 void Scene::WakeAndEnable(Component* c) {
@@ -184,6 +185,7 @@ void Scene::EndOfFrame() {
             if (it != list.end()) {
                 std::unique_ptr<Component> owned = std::move(*it);
                 list.erase(it);
+                if (c->_hooks & kHookOverlap) --c->_object->_overlapHearers;
                 // Freed after the lists are swept below, so no pointer to it survives.
                 _components.erase(std::find(_components.begin(), _components.end(), c));
                 std::erase(_tickers, c);

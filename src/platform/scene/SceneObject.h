@@ -66,6 +66,9 @@ public:
     template <class T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    // How many of its components override an overlap hook: the physics world passes over objects
+    // with none when it delivers reports.
+    int overlapHearers() const { return _overlapHearers; }
 
 private:
     friend class Scene;
@@ -87,6 +90,7 @@ private:
     bool _persistent = false;
     bool _collected = false; // taken into a destruction batch
     size_t _slot = 0; // index in the scene's object table
+    uint16_t _overlapHearers = 0;
     Transform _transform;
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;

@@ -150,6 +150,28 @@ TEST_F(Overlaps, ComponentsOverridingAnyOneHookHearIt) {
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "End"), 1);
 }
 
+// Reports pass over objects with nobody listening; a listener added or removed in play is seen
+// from the next step either way.
+TEST_F(Overlaps, ListenersAddedAndRemovedInPlayAreHeardFromTheNextStep) {
+    BoxCollider* zone = Box("Quiet zone", {0.f, 0.f, 0.f}, glm::vec3(2.f));
+    zone->SetTrigger(true);
+    SceneObject* ball = world.Make("Quiet ball");
+    ball->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
+    world.RunFor(0.1f, 0.02f); // inside, unheard
+    std::vector<std::string> heard;
+    auto* first = zone->object().AddComponent<StayOnly>(&heard);
+    world.RunFor(0.1f, 0.02f);
+    EXPECT_GE(heard.size(), 4u);
+    engine::Destroy(first);
+    world.Step(0.02f);
+    heard.clear();
+    world.RunFor(0.1f, 0.02f);
+    EXPECT_TRUE(heard.empty());
+    ball->AddComponent<StayOnly>(&heard); // now the other side listens
+    world.RunFor(0.1f, 0.02f);
+    EXPECT_GE(heard.size(), 4u);
+}
+
 TEST_F(Overlaps, HandlerMayDisableTheOtherColliderMidDispatch) {
     BoxCollider* zone = Zone();
     zone->object().GetComponent<Recorder>()->onBegin = [](Collider& other) { other.SetEnabled(false); };
