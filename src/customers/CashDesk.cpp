@@ -33,8 +33,12 @@ engine::SceneObject* CashDesk::Take(Customer* customer) {
 }
 
 void CashDesk::OnCustomerEntered(Customer* customer) {
+    // A freed desk still points at its last customer; that customer walking back through the
+    // volume on its way out must not open the desk again for an order that is already settled.
     if (!customer || customer != _activeCustomer.Get() || _free) return;
-    StopRoutine(_activating);
+    // Stepping out and back in while the desk gets ready (the crowd jostles at the wait point)
+    // keeps the first entry's second: it does not start the count again.
+    if (IsRunning(_activating)) return;
     _activating = StartRoutine(SetActiveLater());
 }
 
@@ -109,6 +113,8 @@ void CashDesk::OrderReplaced() {
 void CashDesk::Leave() {
     _active = false;
     _free = true;
+    // A count still under way belongs to the visit that ends here.
+    StopRoutine(_activating);
     // The display lets go of the order: the customer and its order go soon.
     if (_purchaseListView) _purchaseListView->Init(nullptr);
     BecameFree.Raise();

@@ -18,7 +18,7 @@ class Text;
 
 class PurchaseView : public engine::Component {
 public:
-    // The text becomes `amount`; the icon that of `type` (left as it is when the table has none).
+    // The text becomes `amount`; the icon that of `type` (none when the table has no row for it).
     void Display(StackableType type, int32_t amount);
 
     void Reflect(engine::Fields& f);

@@ -17,9 +17,11 @@ void PurchaseView::Display(StackableType type, int32_t amount) {
         const auto end = std::to_chars(digits, digits + sizeof digits, amount).ptr;
         text->SetText(std::string_view(digits, static_cast<size_t>(end - digits)));
     }
-    if (engine::ui::Image* icon = _icon.Get())
-        if (const std::string* sprite = _iconByStackable ? _iconByStackable->GetIconByType(type) : nullptr)
-            icon->SetSprite(*sprite);
+    // A kind the table has no picture for shows none, not the picture the line was made with.
+    if (engine::ui::Image* icon = _icon.Get()) {
+        const std::string* sprite = _iconByStackable ? _iconByStackable->GetIconByType(type) : nullptr;
+        icon->SetSprite(sprite ? std::string_view(*sprite) : std::string_view());
+    }
 }
 
 void PurchaseView::Reflect(engine::Fields& f) {

@@ -71,6 +71,62 @@ TEST_F(Desks, AcceptNothingUntilOneSecondAfterTheCustomerEntered) {
     EXPECT_NEAR(Now() - entered, 1.0, 0.05);
 }
 
+// The volume in front of a desk, driven by hand: the desk is taken by a customer standing far off,
+// and its volume reports entries at chosen times.
+TEST_F(Desks, OnlyTheFirstEntryOfTheCustomerHoldingTheDeskStartsItsSecond) {
+    struct Step {
+        float at;       // seconds after the first entry
+        enum { Holder, Other, Freed } who;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Step> entries;
+        double activeAt; // seconds after the first entry; < 0: never (within 3 s)
+    };
+    const Case cases[] = {
+        {"one entry", {{0.f, Step::Holder}}, 1.0},
+        {"back in half way keeps the first second", {{0.f, Step::Holder}, {0.5f, Step::Holder}}, 1.0},
+        {"somebody else is ignored", {{0.f, Step::Other}}, -1.0},
+        {"the last customer passing a freed desk", {{0.f, Step::Holder}, {1.5f, Step::Freed}}, 1.0},
+    };
+    CashDesk* desk = Desk({0.f, 0.f, 3.f});
+    auto* area = desk->object().Find("CustomerArea")->GetComponent<CustomerTrigger>();
+    auto standing = [&](glm::vec3 at) {
+        // Not sent into its states: it only stands there.
+        return engine::Instantiate(resources.LoadTemplate<Customer>("Customers/HumanCustomer"), at,
+                                   glm::quat(1.f, 0.f, 0.f, 0.f));
+    };
+    Customer* holder = standing({12.f, 0.f, 12.f});
+    Customer* other = standing({-12.f, 0.f, 12.f});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desk->Leave();
+        desk->Take(holder);
+        const double start = Now();
+        double activeAt = -1;
+        bool freedActive = false;
+        size_t next = 0;
+        world->RunUntil(
+            [&] {
+                const double t = Now() - start;
+                while (next < c.entries.size() && t + 1e-6 >= c.entries[next].at) {
+                    const Step& step = c.entries[next++];
+                    if (step.who == Step::Freed) desk->Leave();
+                    area->Enter.Raise(step.who == Step::Other ? other : holder);
+                }
+                if (activeAt < 0 && desk->Active() && !desk->Free()) activeAt = t;
+                if (desk->Free() && desk->Active()) freedActive = true;
+                return false;
+            },
+            3.f);
+        if (c.activeAt >= 0.0)
+            EXPECT_NEAR(activeAt, c.activeAt, 0.05);
+        else
+            EXPECT_LT(activeAt, 0.0);
+        EXPECT_FALSE(freedActive) << "a free desk took deliveries";
+    }
+}
+
 TEST_F(Desks, AFullOrderNeedsSixStepsPaysSixtyAndGoesInLineOrder) {
     EveryGoodOrderable();
     Queue({0.f, 0.f, -2.f});

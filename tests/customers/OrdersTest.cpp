@@ -5,10 +5,13 @@
 
 #include "customers/CustomersContent.h"
 #include "customers/PurchaseList.h"
+#include "customers/PurchaseView.h"
 #include "customers/ShopPurchaseListFactory.h"
 #include "platform/base/Errors.h"
 #include "platform/services/Random.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "stacks/IconByStackable.h"
 #include "unlocking/UnlockRule.h"
 
@@ -134,6 +137,30 @@ TEST_F(Orders, TheIconTableGivesTheFirstRowOfAKindOrNone) {
     ASSERT_NE(icons.GetIconByType(T::Coffin), nullptr);
     EXPECT_EQ(*icons.GetIconByType(T::Coffin), "a");
     EXPECT_EQ(icons.GetIconByType(T::Tombstone), nullptr);
+}
+
+TEST_F(Orders, AnOrderLineShowsTheCountAndThePictureOfItsKindOrNone) {
+    IconByStackable icons;
+    icons.SetIcons({{T::Coffin, "coffin"}, {T::Bouquet, "bouquet"}});
+    engine::SceneObject* o = world.Make("Line");
+    auto* image = world.Make("Icon", o)->AddComponent<engine::ui::Image>();
+    auto* text = world.Make("Count", o)->AddComponent<engine::ui::Text>();
+    auto* view = o->AddComponent<PurchaseView>();
+    view->Configure(&icons, image, text);
+    struct Case {
+        T type;
+        int32_t amount;
+        const char* text;
+        const char* sprite;
+    };
+    // In turn on one view: a kind without a row clears the picture the line had.
+    const Case cases[] = {{T::Coffin, 2, "2", "coffin"}, {T::Tombstone, 13, "13", ""}, {T::Bouquet, 0, "0", "bouquet"}};
+    image->SetSprite("as made");
+    for (const Case& c : cases) {
+        view->Display(c.type, c.amount);
+        EXPECT_EQ(text->text(), c.text);
+        EXPECT_EQ(image->sprite(), c.sprite) << c.text;
+    }
 }
 
 TEST_F(Orders, TheCatalogueDrawsOnlyAvailableEntriesOfAKind) {
