@@ -57,21 +57,27 @@ Renderer::Renderer(const RenderSettings& settings) : _settings(settings) {
                           std::to_string(epoxy_gl_version() / 10) + "." + std::to_string(epoxy_gl_version() % 10));
     _scene = GlProgram("scene", shaders::kSceneVertex, shaders::kSceneFragment);
     _shadow = GlProgram("shadow", shaders::kShadowVertex, shaders::kShadowFragment);
+    _mask = GlProgram("shadow mask", shaders::kSceneVertex, shaders::kMaskFragment);
     _particle = GlProgram("particle", shaders::kParticleVertex, shaders::kParticleFragment);
     _line = GlProgram("line", shaders::kLineVertex, shaders::kLineFragment);
 
     _su.viewProjection = _scene.Uniform("uViewProjection");
-    _su.shadowMatrix = _scene.Uniform("uShadowMatrix");
-    _su.shadowNormalOffset = _scene.Uniform("uShadowNormalOffset");
     _su.toLight = _scene.Uniform("uToLight");
     _su.lightColor = _scene.Uniform("uLightColor");
     _su.ambientSky = _scene.Uniform("uAmbientSky");
     _su.ambientGround = _scene.Uniform("uAmbientGround");
-    _su.shadowMap = _scene.Uniform("uShadowMap");
+    _su.shadowMask = _scene.Uniform("uShadowMask");
+    _su.maskScale = _scene.Uniform("uMaskScale");
     _su.shadowStrength = _scene.Uniform("uShadowStrength");
-    _su.shadowTexel = _scene.Uniform("uShadowTexel");
     _su.instances = _scene.Uniform("uInstances");
     _sceneCopies = {_scene.Uniform("uFirst"), _scene.Uniform("uCopies")};
+    _mu.viewProjection = _mask.Uniform("uViewProjection");
+    _mu.shadowMatrix = _mask.Uniform("uShadowMatrix");
+    _mu.shadowNormalOffset = _mask.Uniform("uShadowNormalOffset");
+    _mu.shadowMap = _mask.Uniform("uShadowMap");
+    _mu.shadowTexel = _mask.Uniform("uShadowTexel");
+    _mu.instances = _mask.Uniform("uInstances");
+    _maskCopies = {_mask.Uniform("uFirst"), _mask.Uniform("uCopies")};
     _shadowViewProjection = _shadow.Uniform("uLightViewProjection");
     _shadowInstances = _shadow.Uniform("uInstances");
     _shadowCopies = {_shadow.Uniform("uFirst"), _shadow.Uniform("uCopies")};
@@ -135,6 +141,9 @@ Renderer::~Renderer() {
     glDeleteTextures(2, textures);
     glDeleteFramebuffers(1, &_shadowFbo);
     glDeleteTextures(1, &_shadowTexture);
+    glDeleteFramebuffers(1, &_maskFbo);
+    glDeleteTextures(1, &_maskTexture);
+    glDeleteRenderbuffers(1, &_maskDepth);
 }
 
 void Renderer::BuildMeshes() {
@@ -225,6 +234,39 @@ void Renderer::BuildShadowMap() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE)
         throw RenderError("the shadow map framebuffer is incomplete (status 0x" + std::to_string(status) + ")");
+}
+
+void Renderer::FitMask(glm::ivec2 size) {
+    const glm::ivec2 wanted = (size + 1) / 2;
+    if (wanted == _maskSize) return;
+    _maskSize = wanted;
+    if (!_maskTexture) {
+        glGenTextures(1, &_maskTexture);
+        glGenRenderbuffers(1, &_maskDepth);
+        glGenFramebuffers(1, &_maskFbo);
+    }
+    glBindTexture(GL_TEXTURE_2D, _maskTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, wanted.x, wanted.y, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Bilinear: each window pixel blends the four mask texels around it, which also smooths the
+    // lookups' grain.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindRenderbuffer(GL_RENDERBUFFER, _maskDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, wanted.x, wanted.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, _maskFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _maskTexture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _maskDepth);
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    if (status != GL_FRAMEBUFFER_COMPLETE)
+        throw RenderError("the shadow mask framebuffer is incomplete (status 0x" + std::to_string(status) + ")");
 }
 
 const DirectionalLight* Renderer::FindLight(const Scene& scene) const {

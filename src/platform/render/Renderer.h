@@ -7,8 +7,10 @@
 //   gather   walk MeshRenderer::Visible() once: cull against the camera and the light, bucket by
 //            shape, sort the blended ones back to front, upload every mesh's record in one buffer
 //   shadow   depth from the light into a square map fitted around the shadowed part of the view
-//   opaque   shape by shape; floors come last so the depth test rejects their hidden pixels
-//            before shading them
+//   mask     the opaque world again at half resolution, each pixel's lit fraction from filtered
+//            lookups in the shadow map (the costly part of shadows, on a quarter of the pixels)
+//   opaque   shape by shape, lit with one read of the mask; floors come last so the depth test
+//            rejects their hidden pixels before shading them
 //   blended  alpha < 1, back to front, no depth writes
 //   particles, lines
 //
@@ -131,6 +133,9 @@ private:
     // Draws records [first, first + count) as `mesh` with the program in use (bound VAO).
     void DrawCopies(const MeshRange& mesh, const CopyUniforms& u, uint32_t first, uint32_t count);
     void DrawShadowPass(const ShadowFrame& shadow);
+    // (Re)makes the mask's framebuffer for a window of `size` pixels; only when the size changes.
+    void FitMask(glm::ivec2 size);
+    void DrawMaskPass(const glm::mat4& viewProjection, const ShadowFrame& shadow, const DirectionalLight& light);
     void DrawOpaquePass(const glm::mat4& viewProjection, const ShadowFrame& shadow, const DirectionalLight* light);
     void DrawBlendedPass();
     void DrawParticles(const glm::mat4& viewProjection, const CameraView& view);
@@ -142,7 +147,7 @@ private:
     RenderSettings _settings;
     RenderStats _stats;
 
-    GlProgram _scene, _shadow, _particle, _line;
+    GlProgram _scene, _shadow, _mask, _particle, _line;
     GLuint _meshVao = 0, _meshVbo = 0, _meshIbo = 0;
     GLuint _instanceVbo = 0, _instanceTexture = 0; // Instance records, read as a buffer texture
     GLsizeiptr _instanceCapacity = 0;
@@ -151,6 +156,8 @@ private:
 
     GLuint _shadowFbo = 0, _shadowTexture = 0;
     int _shadowSize = 0;
+    GLuint _maskFbo = 0, _maskTexture = 0, _maskDepth = 0;
+    glm::ivec2 _maskSize{0}; // texels; half the framebuffer's, rounded up
 
     GLuint _particleVao = 0, _particleQuads = 0, _particleIbo = 0;
     GLuint _particleVbo = 0, _particleTexture = 0;
@@ -170,10 +177,13 @@ private:
 
     // Uniform locations, looked up once.
     struct {
-        GLint viewProjection, shadowMatrix, shadowNormalOffset, toLight, lightColor, ambientSky, ambientGround,
-            shadowMap, shadowStrength, shadowTexel, instances;
+        GLint viewProjection, toLight, lightColor, ambientSky, ambientGround, shadowMask, maskScale, shadowStrength,
+            instances;
     } _su{};
-    CopyUniforms _sceneCopies, _shadowCopies, _particleCopies;
+    struct {
+        GLint viewProjection, shadowMatrix, shadowNormalOffset, shadowMap, shadowTexel, instances;
+    } _mu{};
+    CopyUniforms _sceneCopies, _shadowCopies, _maskCopies, _particleCopies;
     GLint _shadowViewProjection = -1, _shadowInstances = -1;
     GLint _particleViewProjection = -1, _particleRight = -1, _particleUp = -1, _particleData = -1;
     GLint _lineViewProjection = -1;

@@ -1,4 +1,14 @@
 // The GPU half of a frame: one function per pass, in the order Draw runs them.
+//
+// Shadow mask. Four filtered comparisons in the shadow map are what soft shadows cost per pixel,
+// and under Mesa's software rasteriser they were about two thirds of the whole frame (the pixel's
+// other work is a few multiplies). So the opaque world is drawn a second time at half the
+// framebuffer's resolution, each texel keeping only the lit fraction, and the camera pass reads
+// that mask with one bilinear lookup at its pixel: the lookups run on a quarter of the pixels.
+// Shadows here are soft over several texels anyway, so the half resolution does not show; where
+// an object's edge meets another object's shadow, the blend reaches one window pixel across it.
+// Blended meshes read the mask of what lies behind them: the yard's translucent ones lie on the
+// floor.
 #include <algorithm>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -33,7 +43,11 @@ void Renderer::Draw(const Scene& scene, const CameraView& view, glm::ivec2 size)
 
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
-    if (shadow.active) DrawShadowPass(shadow);
+    if (shadow.active) {
+        DrawShadowPass(shadow);
+        FitMask(size);
+        DrawMaskPass(viewProjection, shadow, *light);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, size.x, size.y);
     DrawOpaquePass(viewProjection, shadow, light);
@@ -84,6 +98,39 @@ void Renderer::DrawShadowPass(const ShadowFrame& shadow) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void Renderer::DrawMaskPass(const glm::mat4& viewProjection, const ShadowFrame& shadow,
+                            const DirectionalLight& light) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _maskFbo);
+    glViewport(0, 0, _maskSize.x, _maskSize.y);
+    glClearColor(1.f, 1.f, 1.f, 1.f); // the sky is lit
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW); // seen through the camera, as the opaque pass
+
+    _mask.Use();
+    glUniformMatrix4fv(_mu.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    const glm::mat4 shadowMatrix = kToTexture * shadow.viewProjection;
+    glUniformMatrix4fv(_mu.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
+    const float texelWorld = 2.f * std::max(shadow.halfSize.x, shadow.halfSize.y) / static_cast<float>(_shadowSize);
+    glUniform1f(_mu.shadowNormalOffset, 1.5f * texelWorld);
+    // Softness widens the filter's step from under one texel (crisp) to three (blurred).
+    const float step = (0.75f + 2.25f * light.shadowSoftness()) / static_cast<float>(_shadowSize);
+    glUniform2f(_mu.shadowTexel, step, step);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
+    glUniform1i(_mu.shadowMap, 0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_BUFFER, _instanceTexture);
+    glUniform1i(_mu.instances, 1);
+    for (int k = 0; k < kPrimitiveCount; ++k)
+        DrawCopies(_meshes[k], _maskCopies, _opaqueRange[k].first, _opaqueRange[k].count);
+}
+
 void Renderer::DrawOpaquePass(const glm::mat4& viewProjection, const ShadowFrame& shadow,
                               const DirectionalLight* light) {
     const glm::vec3& clear = _settings.clearColor;
@@ -100,22 +147,18 @@ void Renderer::DrawOpaquePass(const glm::mat4& viewProjection, const ShadowFrame
 
     _scene.Use();
     glUniformMatrix4fv(_su.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const glm::mat4 shadowMatrix = kToTexture * shadow.viewProjection;
-    glUniformMatrix4fv(_su.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
-    const float texelWorld = 2.f * std::max(shadow.halfSize.x, shadow.halfSize.y) / static_cast<float>(_shadowSize);
-    glUniform1f(_su.shadowNormalOffset, 1.5f * texelWorld);
     const glm::vec3 lightColor = light ? glm::vec3(light->color()) * light->intensity() : glm::vec3(0.f);
     glUniform3fv(_su.toLight, 1, glm::value_ptr(shadow.toLight));
     glUniform3fv(_su.lightColor, 1, glm::value_ptr(lightColor));
     glUniform3fv(_su.ambientSky, 1, glm::value_ptr(_settings.ambientSky));
     glUniform3fv(_su.ambientGround, 1, glm::value_ptr(_settings.ambientGround));
+    // Without shadows the mask is not drawn (and may not exist): a strength of 0 ignores it.
     glUniform1f(_su.shadowStrength, shadow.active && light ? light->shadowStrength() : 0.f);
-    // Softness widens the filter's step from under one texel (crisp) to three (blurred).
-    const float step = (0.75f + 2.25f * (light ? light->shadowSoftness() : 0.f)) / static_cast<float>(_shadowSize);
-    glUniform2f(_su.shadowTexel, step, step);
+    glUniform2f(_su.maskScale, 0.5f / static_cast<float>(std::max(_maskSize.x, 1)),
+                0.5f / static_cast<float>(std::max(_maskSize.y, 1)));
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glUniform1i(_su.shadowMap, 0);
+    glBindTexture(GL_TEXTURE_2D, _maskTexture);
+    glUniform1i(_su.shadowMask, 0);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_BUFFER, _instanceTexture);
     glUniform1i(_su.instances, 1);

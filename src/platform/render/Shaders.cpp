@@ -48,9 +48,11 @@ void main() {
 }
 )";
 
+// The lit fraction of each pixel, from the shadow mask (see "Shadow mask" in RendererPasses.cpp):
+// one plain bilinear read in place of the four filtered comparisons, which are most of what a
+// software rasteriser spends on a pixel.
 const char* const kSceneFragment = R"(#version 330 core
 in vec3 vNormal;
-in vec3 vShadowCoord;
 in vec2 vStripeUv;
 flat in vec4 vColor;
 flat in vec4 vStripeColor;
@@ -59,27 +61,11 @@ uniform vec3 uToLight;        // unit, world
 uniform vec3 uLightColor;     // colour * intensity
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
-uniform sampler2DShadow uShadowMap;
+uniform sampler2D uShadowMask; // lit fraction, at half the framebuffer's resolution
+uniform vec2 uMaskScale;       // window pixels -> mask coordinates
 uniform float uShadowStrength; // 0: no shadows
-uniform vec2 uShadowTexel;     // filter step in shadow map coordinates
 
 out vec4 fragColor;
-
-float Shadow() {
-    if (any(lessThan(vShadowCoord, vec3(0.0))) || any(greaterThan(vShadowCoord, vec3(1.0)))) return 1.0;
-    // Four bilinear comparison taps on a square turned by a per-pixel angle. A fixed square
-    // shows its taps as rings around every shadow once the step (the light's softness) passes
-    // half a texel; turning it per pixel trades the rings for a fine grain. Nine taps cost a
-    // software rasteriser about a fifth of its frame.
-    float a = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
-    vec2 u = vec2(cos(a), sin(a)) * uShadowTexel;
-    vec2 v = vec2(-u.y, u.x);
-    float lit = texture(uShadowMap, vShadowCoord + vec3(u, 0.0))
-              + texture(uShadowMap, vShadowCoord - vec3(u, 0.0))
-              + texture(uShadowMap, vShadowCoord + vec3(v, 0.0))
-              + texture(uShadowMap, vShadowCoord - vec3(v, 0.0));
-    return lit * 0.25;
-}
 
 void main() {
     vec3 n = normalize(vNormal);
@@ -91,12 +77,43 @@ void main() {
     float stripe = smoothstep(0.5 - w, 0.5 + w, f) * (1.0 - smoothstep(1.0 - w, 1.0, f));
     vec4 albedo = mix(vColor, vStripeColor, stripe);
 
+    // A software rasteriser runs both sides of a branch, so the shadow is not skipped on faces
+    // turned from the light: they multiply it by zero instead.
     float facing = max(dot(n, uToLight), 0.0);
-    float shadow = 1.0;
-    if (facing > 0.0 && uShadowStrength > 0.0) shadow = 1.0 - uShadowStrength * (1.0 - Shadow());
+    float shadow = 1.0 - uShadowStrength * (1.0 - texture(uShadowMask, gl_FragCoord.xy * uMaskScale).r);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 light = ambient + uLightColor * facing * shadow;
     fragColor = vec4(albedo.rgb * light, albedo.a);
+}
+)";
+
+// The shadow mask: how much of the sun reaches each pixel of the opaque world, drawn at half the
+// framebuffer's resolution with the scene's vertex shader.
+const char* const kMaskFragment = R"(#version 330 core
+in vec3 vShadowCoord;
+
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;     // filter step in shadow map coordinates
+
+out vec4 fragColor;
+
+void main() {
+    if (any(lessThan(vShadowCoord, vec3(0.0))) || any(greaterThan(vShadowCoord, vec3(1.0)))) {
+        fragColor = vec4(1.0);
+        return;
+    }
+    // Four bilinear comparison taps on a square turned by a per-pixel angle. A fixed square
+    // shows its taps as rings around every shadow once the step (the light's softness) passes
+    // half a texel; turning it per pixel trades the rings for a fine grain, which the mask's
+    // bilinear read smooths. Fewer taps show the grain as hatching.
+    float a = 6.2831853 * fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    vec2 u = vec2(cos(a), sin(a)) * uShadowTexel;
+    vec2 v = vec2(-u.y, u.x);
+    float lit = texture(uShadowMap, vShadowCoord + vec3(u, 0.0))
+              + texture(uShadowMap, vShadowCoord - vec3(u, 0.0))
+              + texture(uShadowMap, vShadowCoord + vec3(v, 0.0))
+              + texture(uShadowMap, vShadowCoord - vec3(v, 0.0));
+    fragColor = vec4(lit * 0.25);
 }
 )";
 

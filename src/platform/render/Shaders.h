@@ -4,9 +4,12 @@
 
 namespace engine::shaders {
 
-// Instanced primitives, lit by the sun with filtered shadow-map lookups and hemisphere ambient.
+// Instanced primitives, lit by the sun (shadowed as the mask says) and hemisphere ambient.
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
+// The shadow mask: the lit fraction of each pixel from filtered shadow-map lookups, drawn with the
+// scene's vertex shader at half resolution.
+extern const char* const kMaskFragment;
 // Depth only, from the light.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
