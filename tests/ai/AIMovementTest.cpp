@@ -153,6 +153,19 @@ TEST_F(Movement, LookTurnsTowardTheDirectionOverOneSecond) {
     EXPECT_NEAR(m->transform().forward().x, 1.f, 1e-3f);
 }
 
+TEST_F(Movement, AMoveEndsATurnStillUnderWay) {
+    AIMovement* m = Walker({0.f, 0.f, 0.f});
+    m->Look({1.f, 0.f, 0.f});
+    world.RunFor(0.3f);
+    const glm::vec3 turned = m->transform().forward();
+    ASSERT_LT(turned.x, 0.99f);
+    m->Move({-6.f, 0.f, 0.f});
+    // Still inside the turn's second: had it gone on it would face almost +x by now; the walk
+    // turns the character back through +z toward -x instead.
+    world.RunFor(0.6f);
+    EXPECT_LT(m->transform().forward().x, turned.x) << "the turn went on after the walk began";
+}
+
 TEST_F(Movement, AvoidancePrioritiesGoRoundZeroToNinetyNine) {
     std::vector<int> priorities;
     for (int i = 0; i < 101; ++i) priorities.push_back(Walker({0.f, 0.f, 0.f})->Agent()->avoidancePriority());

@@ -82,6 +82,28 @@ TEST_F(Queues, MisuseOfAQueueIsRefused) {
     EXPECT_THROW(queue->Remove(nullptr), engine::InvalidOperationException);
 }
 
+TEST_F(Queues, ComingBackToAFullQueueJoinsNothingAndLeavingAgainTouchesNobody) {
+    CustomerQueue* queue = Queue({0.f, 0.f, 5.f}, 1);
+    Customer* a = Spawn();
+    ASSERT_EQ(queue->Peek(), a);
+    JoinQueue* state = dynamic_cast<JoinQueue*>(a->FirstState());
+    ASSERT_NE(state, nullptr);
+    a->Transit(nullptr); // out of the line
+    Customer* b = Spawn("Customers/HumanCustomer", {2.f, 0.f, -8.f});
+    ASSERT_EQ(queue->Peek(), b);
+
+    std::vector<IntentionType> shown;
+    state->IntentionUpdated.Subscribe([&](IntentionType t) { shown.push_back(t); });
+    const PurchaseList* order = a->PurchaseList();
+    a->Transit(state); // no room: it stands where it is
+    EXPECT_EQ(state->JoinedCustomerQueue(), nullptr);
+    EXPECT_NO_THROW(a->Transit(nullptr));
+    EXPECT_EQ(queue->Count(), 1);
+    EXPECT_EQ(queue->Peek(), b);
+    EXPECT_TRUE(shown.empty()) << "a customer that joined nothing announces nothing";
+    EXPECT_EQ(a->PurchaseList(), order) << "nor orders again for a desk";
+}
+
 TEST_F(Queues, TheWalkingIntentionShowsFromJoiningUntilArrivalAndClearsOnExit) {
     Queue({0.f, 0.f, 0.f});
     auto* c = engine::Instantiate(resources.LoadTemplate<Customer>("Customers/HumanCustomer"),
