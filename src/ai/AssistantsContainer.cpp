@@ -78,10 +78,10 @@ void AssistantsContainer::SpawnOwned() {
 }
 
 void AssistantsContainer::SpawnOwned(const AssistantData& data) {
-    // Marked first: a spawn that raises Added again (an upgrade granting on Spawned) must not spawn
-    // the same assistant twice.
-    _spawnedGuid.push_back(data.GUID());
+    // Marked before Spawned goes out: a listener that raises Added again (an upgrade granting on
+    // Spawned) must not spawn the same assistant twice.
     Assistant* assistant = Spawn(data.Template());
+    _spawnedGuid.push_back(data.GUID());
     Spawned.Raise(assistant);
 }
 

@@ -94,6 +94,22 @@ TEST_F(Cashier, ADeskWhoseOrderIsNoLongerInItsStackIsReleasedAtOnceAndTheItemsSt
     EXPECT_EQ(r.stack->CalculateCount(T::Bouquet), 1);
 }
 
+TEST_F(Cashier, WithNoDeskToTakeItLooksAgainASecondLater) {
+    std::vector<CashDesk*> desks = WaitingDesks({{-4.f, 0.f, 4.f}});
+    desks[0]->Lock(Other());
+    Rig r = CashierRig();
+    auto* job = AddState<TakeItemsFromConveyorsState>(r);
+    Start(r, job);
+    world->RunFor(0.2f);
+    desks[0]->Unlock();
+    world->RunFor(0.6f);
+    EXPECT_EQ(job->ServingDesk(), nullptr) << "still waiting out the second";
+    EXPECT_FALSE(desks[0]->IsLocked());
+    world->RunFor(0.3f);
+    EXPECT_EQ(job->ServingDesk(), desks[0]);
+    EXPECT_EQ(desks[0]->Locked(), static_cast<engine::Object*>(r.assistant));
+}
+
 TEST_F(Cashier, LeavingTheJobReleasesTheDesk) {
     std::vector<CashDesk*> desks = WaitingDesks({{-4.f, 0.f, 4.f}});
     Rig r = CashierRig();

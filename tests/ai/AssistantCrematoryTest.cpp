@@ -2,6 +2,8 @@
 // it waits instead.
 #include "AssistantFixture.h"
 
+#include <algorithm>
+
 #include "ai/TakeItemsFromCustomersState.h"
 #include "customers/HumanCustomerInteractable.h"
 #include "customers/PurchaseList.h"
@@ -125,6 +127,25 @@ TEST_F(Crematory, ACoffinStillCarriedDoesNotHoldItAtTheUrnStorage) {
     // Nobody queues: it goes for urns (there are none), past the storage, and back toward the queue.
     const glm::vec3 toQueue = kQueue - glm::vec3(0.f, 0.f, -TakeItemsFromCustomersState::kQueueDistance);
     EXPECT_TRUE(RunUntil([&] { return Near(r, toQueue, 0.6f); }, 15.f));
+}
+
+TEST_F(Crematory, WithNothingQueuingNoUrnWaitingAndNoneCarriedItOnlyWalksToTheQueue) {
+    Rig r = Worker();
+    auto* job = AddState<TakeItemsFromCustomersState>(r);
+    Start(r, job);
+    const glm::vec3 toQueue = kQueue - glm::vec3(0.f, 0.f, -TakeItemsFromCustomersState::kQueueDistance);
+    const engine::Transform* take = fire->TakePoint();
+    ASSERT_NE(take, nullptr);
+    const float startToTake = glm::distance(r.assistant->transform().position(), take->position());
+    float nearestToTake = startToTake;
+    ASSERT_TRUE(RunUntil([&] {
+        nearestToTake = std::min(nearestToTake, glm::distance(r.assistant->transform().position(), take->position()));
+        return Near(r, toQueue, 0.3f) && r.collider->enabled();
+    }, 10.f));
+    EXPECT_GE(nearestToTake, startToTake - 0.5f) << "it never heads for the crematorium's output";
+    world->RunFor(2.f);
+    EXPECT_TRUE(Near(r, toQueue, 0.3f)) << "and stays there, the walk not asked for again";
+    EXPECT_EQ(job->ReservedConveyor(), nullptr);
 }
 
 } // namespace

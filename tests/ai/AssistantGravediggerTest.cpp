@@ -46,6 +46,21 @@ TEST_F(Gravedigging, AGraveWhoseWorkDoesNotStartIsReleasedHalfASecondAfterArriva
     EXPECT_FALSE(r.collider->enabled());
 }
 
+TEST_F(Gravedigging, OnArrivalItTurnsWithinASecondToFaceAlongTheServePoint) {
+    std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
+    world->Step();
+    PutCoffin(graves[0]);
+    Rig r = Digger({0.f, 0.f, -4.f}); // walks there facing about +z; the serve point faces +x
+    Start(r, AddState<DigGravesState>(r));
+    graves[0]->StartInteraction(0.2f);
+    ASSERT_TRUE(RunUntil([&] { return r.collider->enabled(); }, 15.f));
+    world->RunFor(1.1f);
+    const glm::vec3 facing = r.assistant->transform().forward();
+    const glm::vec3 wanted = graves[0]->ServePoint()->forward();
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), glm::normalize(glm::vec2(wanted.x, wanted.z))),
+              0.99f);
+}
+
 TEST_F(Gravedigging, LeavingTheJobReleasesTheGrave) {
     std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
     world->Step();

@@ -57,6 +57,40 @@ TEST_F(Idle, SwitchesTheColliderOffOnEntryAndOnAgainOnLeaving) {
     EXPECT_TRUE(r.collider->enabled());
 }
 
+// Sees what the entry hook sees: the agent already on, the collider not yet off.
+class WatchedIdle : public IdleState {
+public:
+    int hooks = 0;
+    bool agentOnAtHook = false;
+    bool colliderOnAtHook = false;
+
+protected:
+    void Enabled() override {
+        ++hooks;
+        const AIMovement* m = _movement.Get();
+        agentOnAtHook = m && m->Agent() && m->Agent()->enabled();
+        colliderOnAtHook = ColliderOn();
+    }
+};
+
+TEST_F(Idle, EntrySwitchesTheAgentOnThenCallsItsHookThenSwitchesTheColliderOff) {
+    Rig r = MakeAssistant({0.f, 0.f, 0.f});
+    auto* idle = AddState<WatchedIdle>(r);
+    auto* work = AddState<DeliverResourcesState>(r);
+    auto* leave = AddTransition<HasNoCustomersTransition>(r, work);
+    idle->Configure({leave});
+    r.movement->Disable();
+    r.collider->SetEnabled(true);
+    Start(r, idle);
+    EXPECT_EQ(idle->hooks, 1);
+    EXPECT_TRUE(idle->agentOnAtHook);
+    EXPECT_TRUE(idle->colliderOnAtHook);
+    EXPECT_FALSE(r.collider->enabled());
+    // Leaving does not call the hook again.
+    ASSERT_TRUE(RunUntil([&] { return r.assistant->CurrentState() == work; }, 1.f));
+    EXPECT_EQ(idle->hooks, 1);
+}
+
 TEST_F(Idle, WithNoWaitPointItStaysWhereItIs) {
     Rig r = MakeAssistant({3.f, 0.f, 3.f});
     auto* idle = AddState<IdleState>(r);

@@ -88,6 +88,34 @@ TEST_F(Roster, ABuyThroughAnInventoryOfTheSameCatalogueSpawnsAtOnceAndOfAnotherS
     EXPECT_EQ(spawned, (std::vector<std::string>{"Cashier"}));
 }
 
+TEST_F(Roster, TakesOverTheListOfTheInventoryThatBoughtEvenOnceThatInventoryIsGone) {
+    AssistantsContainer* roster = Make();
+    world->RunFor(1.f);
+    { AssistantInventory(&catalogue).Add(catalogue.Data()[0]); }
+    EXPECT_EQ(roster->Inventory()->UnlockedGuid(), (std::vector<std::string>{"GuidCarrier"}));
+    // The buyer's list replaces the roster's rather than joining it; what was spawned stays spawned
+    // once.
+    AssistantInventory(&catalogue).Add(catalogue.Data()[1]);
+    EXPECT_EQ(roster->Inventory()->UnlockedGuid(), (std::vector<std::string>{"GuidCashier"}));
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Carrier", "Cashier"}));
+    EXPECT_EQ(roster->SpawnedGuid(), (std::vector<std::string>{"GuidCarrier", "GuidCashier"}));
+}
+
+TEST_F(Roster, ASpawnIsRecordedBeforeItIsAnnouncedSoAGrantOnSpawnedDoesNotSpawnItAgain) {
+    AssistantsContainer* roster = Make();
+    world->RunFor(1.f);
+    std::vector<size_t> recordedWhenAnnounced;
+    roster->Spawned.Subscribe([&](Assistant*) {
+        recordedWhenAnnounced.push_back(roster->SpawnedGuid().size());
+        // An upgrade granting on Spawned: a buy of something already spawned spawns nothing.
+        AssistantInventory again(&catalogue);
+        again.Add(catalogue.Data()[0]);
+    });
+    AssistantInventory(&catalogue).Add(catalogue.Data()[0]);
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Carrier"}));
+    EXPECT_EQ(recordedWhenAnnounced, (std::vector<size_t>{1}));
+}
+
 TEST_F(Roster, ABuyInAnotherGameOfTheProcessSpawnsNothingHere) {
     Make();
     world->RunFor(1.f);

@@ -286,4 +286,36 @@ TEST_F(ShopList, RowsShowOwnedAffordableAndLockedAndABuyTurnsTheRowBought) {
     EXPECT_TRUE(container->children().empty());
 }
 
+TEST_F(ShopList, AClickTheBalanceDoesNotCoverOrOnAnOwnedRowChangesNothing) {
+    struct Case {
+        const char* name;
+        size_t row;
+        int32_t balance;
+    };
+    const std::vector<Case> cases = {
+        {"the balance is one short", 1, 49},
+        {"nothing in the wallet", 2, 0},
+        {"the row is owned already", 0, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Catalogue({{"A", 100}, {"B", 50}, {"C", 500}});
+        Own({"A"});
+        Balance(c.balance);
+        MakeList();
+        int unlocked = 0;
+        list->Unlocked.Subscribe([&](const AssistantData&) { ++unlocked; });
+        // Raised as the row would, whatever its button shows.
+        Row(c.row)->Clicked.Raise(Row(c.row));
+        EXPECT_EQ(wallet->Value(), c.balance);
+        EXPECT_EQ(unlocked, 0);
+        EXPECT_EQ(list->Inventory()->Count(), 1);
+        AssistantInventory saved(&catalogue);
+        saved.Load();
+        EXPECT_EQ(saved.UnlockedGuid(), (std::vector<std::string>{catalogue.Data()[0].GUID()}));
+        engine::Destroy(&list->object());
+        world->Step();
+    }
+}
+
 } // namespace
