@@ -98,10 +98,12 @@ float AIMovement::CalculateRemainingDistance() const {
 void AIMovement::OnTick(float /*dt*/) {
     engine::NavAgent* agent = _agent.Get();
     if (!agent) return;
-    if (agent->pathPending() || agent->pathStatus() == engine::NavPathStatus::Invalid || agent->corners().empty())
-        return;
+    // The distance first: on most frames of a walk it is all there is to ask (it reads infinity
+    // while the path is pending), and the path's own checks follow only near the end.
     const float threshold = agent->stoppingDistance() + std::numeric_limits<float>::denorm_min();
     if (!(agent->remainingDistance() < threshold)) return;
+    if (agent->pathPending() || agent->pathStatus() == engine::NavPathStatus::Invalid || agent->corners().empty())
+        return;
     // Taken out, marked and switched off before it runs: a callback that starts the next walk
     // keeps that walk (and its own callback) instead of having them cleared behind it.
     std::function<void()> action = std::move(_completeAction);

@@ -15,7 +15,8 @@ void CustomerWalkAnimation::OnLateTick(float dt) {
     engine::SceneObject* body = _body.Get();
     engine::Animator* animator = _animator.Get();
     if (!body || !animator) return;
-    const float speed = std::clamp(animator->GetFloat("Speed"), 0.f, 2.f);
+    static const int32_t kSpeed = engine::Animator::StringToHash("Speed");
+    const float speed = std::clamp(animator->GetFloat(kSpeed), 0.f, 2.f);
     if (speed == 0.f && _phase == 0.f) return; // standing, and already at rest
     if (speed == 0.f) _phase = 0.f; // stopped: settle this frame
     _phase = std::fmod(_phase + dt * _stepsPerSecond * speed * 6.2831853f, 6.2831853f);

@@ -5,6 +5,15 @@
 
 #include "platform/base/Errors.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define BRIND_ORDER_FREED(p) ASAN_POISON_MEMORY_REGION(p, sizeof(PurchaseList))
+#define BRIND_ORDER_TAKEN(p) ASAN_UNPOISON_MEMORY_REGION(p, sizeof(PurchaseList))
+#else
+#define BRIND_ORDER_FREED(p) ((void)(p))
+#define BRIND_ORDER_TAKEN(p) ((void)(p))
+#endif
+
 namespace {
 // The memory of dropped orders, for the next ones. Orders live on the main thread; the list is
 // per thread all the same, so an order made elsewhere never races it.
@@ -15,7 +24,13 @@ thread_local FreeOrder* g_freeOrders = nullptr;
 } // namespace
 
 void* PurchaseList::operator new(std::size_t size) {
-    if (size == sizeof(PurchaseList) && g_freeOrders) return std::exchange(g_freeOrders, g_freeOrders->next);
+    if (size == sizeof(PurchaseList) && g_freeOrders) {
+        // Poisoned while free, so the address sanitizer still sees an order used after it went.
+        FreeOrder* order = g_freeOrders;
+        BRIND_ORDER_TAKEN(order);
+        g_freeOrders = order->next;
+        return order;
+    }
     return ::operator new(size);
 }
 
@@ -26,6 +41,7 @@ void PurchaseList::operator delete(void* memory, std::size_t size) noexcept {
         return;
     }
     g_freeOrders = ::new (memory) FreeOrder{g_freeOrders};
+    BRIND_ORDER_FREED(memory);
 }
 
 PurchaseList::Line* PurchaseList::Find(StackableType type) {

@@ -32,6 +32,15 @@
 #include "platform/base/Errors.h"
 #include "platform/base/LifeBlock.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define BRIND_EVENT_BLOCK_FREED(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define BRIND_EVENT_BLOCK_TAKEN(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define BRIND_EVENT_BLOCK_FREED(p, n) ((void)(p), (void)(n))
+#define BRIND_EVENT_BLOCK_TAKEN(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace engine {
 
 // Identifies one subscription made with a plain callable.
@@ -51,6 +60,8 @@ public:
         const int c = ClassOf(bytes);
         if (c < 0) return ::operator new(bytes);
         if (Free* f = _free[c]) {
+            // Poisoned while free, so the address sanitizer still sees a use after release.
+            BRIND_EVENT_BLOCK_TAKEN(f, kSmallest << c);
             _free[c] = f->next;
             return f;
         }
@@ -63,6 +74,7 @@ public:
             return;
         }
         _free[c] = ::new (block) Free{_free[c]};
+        BRIND_EVENT_BLOCK_FREED(block, kSmallest << c);
     }
 
 private:
