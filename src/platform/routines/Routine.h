@@ -10,9 +10,12 @@
 // A routine runs at once up to its first wait. Waits resume at frame granularity, never in the frame
 // they began. Awaiting another Routine runs it in place and resumes when it ends. An exception that
 // escapes a routine ends that routine alone and is reported with its owner's name.
-// A routine's frame is allocated when it is created; waiting and resuming allocate nothing.
+// A routine's frame comes from a pool of recycled frames (a fresh allocation only when the pool has
+// none of its size yet), so starting routines in steady play allocates nothing; waiting and
+// resuming never do.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -54,9 +57,20 @@ struct RoutineRoot {
     std::exception_ptr error;
 };
 
+namespace detail {
+// Frames are recycled by size class; the pool keeps what it was given back, bounded by the peak.
+void* AllocateRoutineFrame(std::size_t size);
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept;
+} // namespace detail
+
 class Routine {
 public:
     struct promise_type {
+        static void* operator new(std::size_t size) { return detail::AllocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            detail::FreeRoutineFrame(frame, size);
+        }
+
         RoutineRoot rootState;              // used only when this coroutine is the root
         RoutineRoot* root = nullptr;        // the chain's root (own rootState for the root itself)
         std::coroutine_handle<> continuation; // the routine that awaits this one, if any

@@ -1,13 +1,67 @@
 #include "platform/routines/RoutineScheduler.h"
 
 #include <algorithm>
+#include <array>
+#include <new>
 #include <string>
 
 #include "platform/base/Errors.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define BRIND_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define BRIND_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define BRIND_POISON(p, n) ((void)(p), (void)(n))
+#define BRIND_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace engine {
 
 namespace detail {
+
+namespace {
+// One free list per 64-byte size class. A freed frame's first bytes link it to the next; while it
+// waits in the pool it stays poisoned, so the address sanitizer still sees a use after the end.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kPooledClasses = 64; // frames up to 4 KiB; larger ones go to the heap as they are
+
+struct FreeFrame {
+    FreeFrame* next;
+};
+
+std::array<FreeFrame*, kPooledClasses>& FreeFrames() {
+    thread_local std::array<FreeFrame*, kPooledClasses> lists{};
+    return lists;
+}
+
+std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
+} // namespace
+
+void* AllocateRoutineFrame(std::size_t size) {
+    const std::size_t cls = FrameClass(size);
+    if (cls == 0 || cls > kPooledClasses) return ::operator new(size);
+    FreeFrame*& head = FreeFrames()[cls - 1];
+    if (FreeFrame* frame = head) {
+        BRIND_UNPOISON(frame, cls * kFrameGrain);
+        head = frame->next;
+        return frame;
+    }
+    return ::operator new(cls * kFrameGrain);
+}
+
+void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
+    const std::size_t cls = FrameClass(size);
+    if (cls == 0 || cls > kPooledClasses) {
+        ::operator delete(frame);
+        return;
+    }
+    FreeFrame*& head = FreeFrames()[cls - 1];
+    auto* node = static_cast<FreeFrame*>(frame);
+    node->next = head;
+    head = node;
+    BRIND_POISON(frame, cls * kFrameGrain);
+}
 RoutineRoot& RootOf(std::coroutine_handle<Routine::promise_type> h) { return *h.promise().root; }
 
 void BeginWait(RoutineRoot& root, WaitKind kind, double seconds) {
