@@ -52,28 +52,30 @@ struct EventToken {
 namespace detail {
 
 // Memory for events' subscription lists, in blocks of 64 bytes times a power of two. A block an
-// event lets go of waits on its size's free list for the next event, and is never handed back to
-// the heap: what is kept is what the busiest moment needed. Per thread, like events themselves.
+// event lets go of waits on its size's free list for the next event, and goes back to the heap
+// only when its thread ends: what is kept is what the busiest moment needed. Per thread, like events themselves.
 class EventBlocks {
 public:
     static void* Take(std::size_t bytes) {
         const int c = ClassOf(bytes);
         if (c < 0) return ::operator new(bytes);
-        if (Free* f = _free[c]) {
+        Lists& lists = Pool();
+        if (Free* f = lists.open ? lists.free[c] : nullptr) {
             // Poisoned while free, so the address sanitizer still sees a use after release.
             BRIND_EVENT_BLOCK_TAKEN(f, kSmallest << c);
-            _free[c] = f->next;
+            lists.free[c] = f->next;
             return f;
         }
         return ::operator new(kSmallest << c);
     }
     static void Give(void* block, std::size_t bytes) noexcept {
         const int c = ClassOf(bytes);
-        if (c < 0) {
+        Lists& lists = Pool();
+        if (c < 0 || !lists.open) {
             ::operator delete(block);
             return;
         }
-        _free[c] = ::new (block) Free{_free[c]};
+        lists.free[c] = ::new (block) Free{lists.free[c]};
         BRIND_EVENT_BLOCK_FREED(block, kSmallest << c);
     }
 
@@ -89,7 +91,26 @@ private:
             if (++c == kClasses) return -1;
         return c;
     }
-    static inline thread_local Free* _free[kClasses] = {};
+    // Hands the kept blocks back to the heap when its thread ends, so none reads as a leak; a
+    // list freed after that (an event torn down at exit) goes straight to the heap.
+    struct Lists {
+        Free* free[kClasses] = {};
+        bool open = true;
+        ~Lists() {
+            open = false;
+            for (int c = 0; c < kClasses; ++c) {
+                while (Free* f = free[c]) {
+                    BRIND_EVENT_BLOCK_TAKEN(f, kSmallest << c);
+                    free[c] = f->next;
+                    ::operator delete(f);
+                }
+            }
+        }
+    };
+    static Lists& Pool() {
+        thread_local Lists lists;
+        return lists;
+    }
 };
 
 template <class T> struct EventAllocator {

@@ -30,9 +30,26 @@ struct FreeFrame {
     FreeFrame* next;
 };
 
-std::array<FreeFrame*, kPooledClasses>& FreeFrames() {
-    thread_local std::array<FreeFrame*, kPooledClasses> lists{};
-    return lists;
+// Gives its frames back to the heap when its thread ends, so nothing pooled reads as a leak; a
+// frame freed after that (a world torn down at exit) goes straight to the heap.
+struct FramePool {
+    std::array<FreeFrame*, kPooledClasses> lists{};
+    bool open = true;
+    ~FramePool() {
+        open = false;
+        for (std::size_t i = 0; i < kPooledClasses; ++i) {
+            while (FreeFrame* frame = lists[i]) {
+                BRIND_UNPOISON(frame, (i + 1) * kFrameGrain);
+                lists[i] = frame->next;
+                ::operator delete(frame);
+            }
+        }
+    }
+};
+
+FramePool& Pool() {
+    thread_local FramePool pool;
+    return pool;
 }
 
 std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFrameGrain; }
@@ -41,8 +58,9 @@ std::size_t FrameClass(std::size_t size) { return (size + kFrameGrain - 1) / kFr
 void* AllocateRoutineFrame(std::size_t size) {
     const std::size_t cls = FrameClass(size);
     if (cls == 0 || cls > kPooledClasses) return ::operator new(size);
-    FreeFrame*& head = FreeFrames()[cls - 1];
-    if (FreeFrame* frame = head) {
+    FramePool& pool = Pool();
+    FreeFrame*& head = pool.lists[cls - 1];
+    if (FreeFrame* frame = pool.open ? head : nullptr) {
         BRIND_UNPOISON(frame, cls * kFrameGrain);
         head = frame->next;
         return frame;
@@ -52,11 +70,12 @@ void* AllocateRoutineFrame(std::size_t size) {
 
 void FreeRoutineFrame(void* frame, std::size_t size) noexcept {
     const std::size_t cls = FrameClass(size);
-    if (cls == 0 || cls > kPooledClasses) {
+    FramePool& pool = Pool();
+    if (cls == 0 || cls > kPooledClasses || !pool.open) {
         ::operator delete(frame);
         return;
     }
-    FreeFrame*& head = FreeFrames()[cls - 1];
+    FreeFrame*& head = pool.lists[cls - 1];
     auto* node = static_cast<FreeFrame*>(frame);
     node->next = head;
     head = node;
