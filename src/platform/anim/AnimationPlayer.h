@@ -64,6 +64,9 @@ public:
 
     Event<const std::string&> ClipEnded;
 
+    // The queue has room for a few clips from the start, so queueing one in play allocates nothing.
+    AnimationPlayer() { _queue.reserve(4); }
+
     void OnEnable() override;
     void OnTick(float dt) override;
 
