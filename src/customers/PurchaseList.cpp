@@ -7,8 +7,9 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
-#define BRIND_ORDER_FREED(p) ASAN_POISON_MEMORY_REGION(p, sizeof(PurchaseList))
-#define BRIND_ORDER_TAKEN(p) ASAN_UNPOISON_MEMORY_REGION(p, sizeof(PurchaseList))
+// The link to the next free order stays readable: the leak checker follows it.
+#define BRIND_ORDER_FREED(p) ASAN_POISON_MEMORY_REGION(static_cast<char*>(p) + 16, sizeof(PurchaseList) - 16)
+#define BRIND_ORDER_TAKEN(p) ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(static_cast<void*>(p)) + 16, sizeof(PurchaseList) - 16)
 #else
 #define BRIND_ORDER_FREED(p) ((void)(p))
 #define BRIND_ORDER_TAKEN(p) ((void)(p))
