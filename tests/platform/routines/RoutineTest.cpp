@@ -96,6 +96,9 @@ TEST(Routine, SecondsCountGameTimeAndHonourTheTimeScale) {
 
 TEST(Routine, RealSecondsIgnoreTheTimeScale) {
     // On the machine's clock, as in windowed play (a TestWorld counts its stepped frames instead).
+    // The wait counts from the world's last reading of the clock, so ours is taken before the world
+    // exists: taken later, a wait that ends on time can look a fraction of a millisecond short.
+    const auto start = std::chrono::steady_clock::now();
     engine::World world(engine::WallTime::Real);
     struct Real : Component {
         bool done = false;
@@ -106,7 +109,6 @@ TEST(Routine, RealSecondsIgnoreTheTimeScale) {
     };
     auto* o = world.scene().CreateObject("Real")->AddComponent<Real>();
     world.clock().SetTimeScale(0.f);
-    const auto start = std::chrono::steady_clock::now();
     o->StartRoutine(o->Wait());
     while (!o->done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
