@@ -62,6 +62,9 @@ private:
     bool _dirty = false;         // re-cut on the next frame
     glm::vec3 _cutPosition{0.f}; // where the object was when it was cut
     float _cutYaw = 0.f;
+    // The transform's world revision at the last look that found it within the thresholds: while
+    // it holds, the pose is the same and is not even read.
+    uint32_t _checkedRevision = 0;
     size_t _slot = 0;
 };
 

@@ -222,12 +222,15 @@ void NavigationWorld::AfterTick(float dt) {
             Relocate(*a, at, true);
     }
     for (NavObstacle* o : w.obstacles) {
-        if (!o->_dirty && o->_ref) {
-            const glm::vec3 at = o->transform().position();
-            const float yaw = Yaw(o->transform().rotation());
+        const Transform& t = o->transform();
+        if (!o->_dirty && o->_ref && t.worldRevision() != o->_checkedRevision) {
+            const glm::vec3 at = t.position();
+            const float yaw = Yaw(t.rotation());
             if (glm::distance(at, o->_cutPosition) > o->_moveThreshold ||
                 std::abs(Turn(o->_cutYaw, yaw)) > kCutTurn)
                 o->_dirty = true;
+            else
+                o->_checkedRevision = t.worldRevision();
         }
         if (o->_dirty) {
             Uncut(*o);

@@ -14,15 +14,11 @@ uint64_t OverlapTracker::KeyOf(const Collider* a, const Collider* b) {
 OverlapTracker::OverlapTracker() {
     _now.reserve(kStartPairs);
     _next.reserve(kStartPairs);
+    _added.reserve(kStartPairs);
+    _lastAdded.reserve(kStartPairs);
     _reports.reserve(kStartPairs);
     _begins.reserve(kStartPairs / 4);
     _stays.reserve(kStartPairs);
-}
-
-void OverlapTracker::Add(Collider* a, Collider* b) {
-    if (a == b) return;
-    if (a->id() > b->id()) std::swap(a, b);
-    _next.push_back({KeyOf(a, b), a, b});
 }
 
 OverlapReport OverlapTracker::Report(OverlapKind kind, const Pair& p) const {
@@ -30,6 +26,29 @@ OverlapReport OverlapTracker::Report(OverlapKind kind, const Pair& p) const {
 }
 
 void OverlapTracker::EndStep() {
+    if (_lastAddedValid && _added == _lastAdded) {
+        // The same overlaps as the last step: the set stands, and every pair of it stays. The
+        // registrations in the reports stand too: a collider registering again left first, and
+        // its Forget made the last step's list stale.
+        if (!_reportsAreStays) {
+            _reports.clear();
+            for (const Pair& p : _now)
+                _reports.push_back(Report(OverlapKind::Stay, p));
+            _reportsAreStays = true;
+        }
+        return;
+    }
+    Merge();
+    _lastAdded.swap(_added);
+    _lastAddedValid = true;
+}
+
+void OverlapTracker::Merge() {
+    _next.clear();
+    for (Seen s : _added) {
+        if (s.a->id() > s.b->id()) std::swap(s.a, s.b);
+        _next.push_back({KeyOf(s.a, s.b), s.a, s.b});
+    }
     const auto byKey = [](const Pair& l, const Pair& r) { return l.key < r.key; };
     std::sort(_next.begin(), _next.end(), byKey);
     _next.erase(
@@ -56,6 +75,7 @@ void OverlapTracker::EndStep() {
     if (reports > _reports.capacity()) _reports.reserve(std::max(reports, 2 * _reports.capacity()));
     _reports.insert(_reports.end(), _begins.begin(), _begins.end());
     _reports.insert(_reports.end(), _stays.begin(), _stays.end());
+    _reportsAreStays = _reports.size() == _stays.size();
     _now.swap(_next);
 }
 
@@ -68,12 +88,16 @@ bool OverlapTracker::Contains(const Collider* a, const Collider* b) const {
 
 void OverlapTracker::Forget(const Collider* c) {
     std::erase_if(_now, [c](const Pair& p) { return p.a == c || p.b == c; });
+    _lastAddedValid = false;
 }
 
 void OverlapTracker::Clear() {
     _now.clear();
     _next.clear();
     _reports.clear();
+    _lastAdded.clear();
+    _lastAddedValid = false;
+    _reportsAreStays = true;
 }
 
 } // namespace engine

@@ -6,6 +6,11 @@
 // reports come out in a stable order: by creation of the colliders, not by heap address. Every
 // buffer is reused from step to step and grows by doubling; the buffers start with room for a
 // level's worth of pairs (the whole yard at work stays under it), so play does not grow them.
+//
+// Most steps of a quiet yard see exactly the overlaps of the step before, handed in the same
+// order (the broadphase keeps its pair array while nothing joins, leaves or crosses a bound): such
+// a step is recognised by comparing the handed pairs with the last step's, and keeps the set and
+// its stay reports without sorting or merging anything.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,9 +36,11 @@ public:
 
     OverlapTracker();
     // Start collecting a step's overlaps.
-    void BeginStep() { _next.clear(); }
+    void BeginStep() { _added.clear(); }
     // One overlap seen this step; duplicates are fine.
-    void Add(Collider* a, Collider* b);
+    void Add(Collider* a, Collider* b) {
+        if (a != b) _added.push_back({a, b});
+    }
     // Compare with the previous step: fills reports() (ends, then begins, then stays, each in key
     // order) and makes this step's set the current one.
     void EndStep();
@@ -51,11 +58,21 @@ private:
         Collider* a;
         Collider* b;
     };
+    struct Seen {
+        Collider* a;
+        Collider* b;
+        bool operator==(const Seen&) const = default;
+    };
     static uint64_t KeyOf(const Collider* a, const Collider* b);
     OverlapReport Report(OverlapKind kind, const Pair& p) const;
+    void Merge();
 
     std::vector<Pair> _now;
     std::vector<Pair> _next;
+    std::vector<Seen> _added;     // this step's overlaps, as handed in
+    std::vector<Seen> _lastAdded; // the last step's, while they still describe _now
+    bool _lastAddedValid = false; // false after a Forget or Clear changed _now behind them
+    bool _reportsAreStays = true; // _reports is one stay per pair of _now, in key order
     std::vector<OverlapReport> _reports;
     std::vector<OverlapReport> _begins; // staged so that ends come first
     std::vector<OverlapReport> _stays;

@@ -1,6 +1,8 @@
 // PhysicsWorld's fixed step: sync, simulate, write back, overlaps, reports.
 
 
+#include <algorithm>
+
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
@@ -24,8 +26,17 @@ void PhysicsWorld::FixedStep(float dt) {
         for (RigidBody* b : w.bodies)
             Rehome(*b);
     }
-    for (size_t i = 0; i < w.colliders.size(); ++i)
-        if (!w.colliders[i]->_body) SyncCollider(*w.colliders[i]);
+    for (size_t i = 0; i < w.colliders.size(); ++i) {
+        Collider& c = *w.colliders[i];
+        if (c._body) continue;
+        // Most colliders of a yard stand still: this check is all they cost (see SyncCollider).
+        const ColliderProxy& p = *c._proxy;
+        const SceneObject& o = c.object();
+        if (p.builtRevision == c._shapeRevision && o.layer() == p.layer &&
+            o.transform().worldRevision() == p.syncedRevision)
+            continue;
+        SyncCollider(c);
+    }
     for (RigidBody* b : w.bodies)
         SyncBody(*b);
     _stats.syncSeconds = watch.Lap();
@@ -163,17 +174,49 @@ void PhysicsWorld::CollectOverlaps() {
             f(*c, origin * Offset(c->_proxy->offset));
     };
 
+    // The one collider a Bullet object stands for, or nullptr for a body of several.
+    const auto single = [](const btCollisionObject& o) -> Collider* {
+        if (o.getUserIndex3() == int(Owner::Collider))
+            return static_cast<const ColliderProxy*>(o.getUserPointer())->owner;
+        const auto& colliders = static_cast<const BodyProxy*>(o.getUserPointer())->owner->colliders();
+        return colliders.size() == 1 ? colliders.front() : nullptr;
+    };
+
     w.overlaps.BeginStep();
     // Every pair Bullet's broadphase holds: solid ones were handled in the step, the others (a
     // trigger in them) are decided here, at the poses the step ended with.
     const btBroadphasePairArray& pairs = w.world.getPairCache()->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) {
-        const auto& o0 = *static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
-        const auto& o1 = *static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+    const size_t count = static_cast<size_t>(pairs.size());
+    if (w.pairMemo.size() < count) w.pairMemo.resize(std::max(count, 2 * w.pairMemo.size()));
+    for (size_t i = 0; i < count; ++i) {
+        const btBroadphasePair& pair = pairs[static_cast<int>(i)];
+        PairMemo& memo = w.pairMemo[i];
+        const PairMemo last = i < w.pairMemoCount ? memo : PairMemo{};
+        memo = PairMemo{};
+        const auto& o0 = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+        const auto& o1 = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
         if (o0.hasContactResponse() && o1.hasContactResponse()) continue; // solid pairs never report
         // A pair that is new in the broadphase has an object that joined since the last step, so
         // a pair of still objects was tested then: what touched then touches now.
         const bool unchanged = still(o0) && still(o1);
+        Collider* single0 = single(o0);
+        Collider* single1 = single(o1);
+        if (single0 && single1) {
+            // The broadphase keeps its pair array in place while nothing joins or leaves: the same
+            // two objects in the same slot as last step are the pair tested then.
+            bool touching;
+            if (unchanged && last.proxy0 == pair.m_pProxy0 && last.proxy1 == pair.m_pProxy1)
+                touching = last.touching;
+            else if (unchanged)
+                touching = w.overlaps.Contains(single0, single1);
+            else
+                // A lone collider's centre is its Bullet object's pose (see parts).
+                touching = ShapesTouch(Place(single0->_proxy->scaled, o0.getWorldTransform()),
+                                       Place(single1->_proxy->scaled, o1.getWorldTransform()));
+            memo = PairMemo{pair.m_pProxy0, pair.m_pProxy1, touching};
+            if (touching) w.overlaps.Add(single0, single1);
+            continue;
+        }
         parts(o0, [&](Collider& a, const btTransform& poseA) {
             parts(o1, [&](Collider& b, const btTransform& poseB) {
                 const bool touching = unchanged ? w.overlaps.Contains(&a, &b)
@@ -183,6 +226,7 @@ void PhysicsWorld::CollectOverlaps() {
             });
         });
     }
+    w.pairMemoCount = count;
     w.overlaps.EndStep();
     ++w.step;
 }
@@ -213,11 +257,14 @@ void PhysicsWorld::Dispatch() {
             const auto& components = self->object().components();
             // Components added by a handler join from the next step: they have seen no begin yet.
             const size_t count = components.size();
-            for (size_t k = 0; k < count; ++k) {
+            int hearers = self->object().overlapHearers();
+            for (size_t k = 0; k < count && hearers > 0; ++k) {
+                Component* target = components[k].get();
+                if (!target->hearsOverlaps()) continue;
+                --hearers;
                 // A handler may have taken either collider out of the simulation.
                 if (!live(r.a, r.registrationA) || !live(r.b, r.registrationB)) break;
-                Component* target = components[k].get();
-                if (!target->hearsOverlaps() || !target->isActiveAndEnabled()) continue;
+                if (!target->isActiveAndEnabled()) continue;
                 Component::Call(target, hook, [&] {
                     if (r.kind == OverlapKind::Begin)
                         target->OnOverlapBegin(*other);

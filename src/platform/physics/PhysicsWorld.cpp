@@ -254,6 +254,8 @@ void PhysicsWorld::RefreshBodyShape(RigidBody& b) {
     const glm::vec3 offset = single ? b._colliders.front()->_proxy->offset : glm::vec3(0.f);
     bp.massDirty = true;
     r.activate(true);
+    // Its trigger pairs are tested afresh, also when the compound changed in place.
+    bp.changedStep = _impl->step;
     if (shape == bp.shape && offset == bp.offset) return;
     // The body's frame moves with its centre; keep the object where it is.
     const btTransform object = r.getWorldTransform() * Offset(bp.offset).inverse();

@@ -40,7 +40,16 @@ public:
     static const SceneObject* UnitOf(const btCollisionObject& o);
 };
 
+// What a trigger pair's slot in Bullet's pair array answered at the last step.
+struct PairMemo {
+    const btBroadphaseProxy* proxy0 = nullptr;
+    const btBroadphaseProxy* proxy1 = nullptr;
+    bool touching = false;
+};
+
 struct PhysicsWorld::Impl {
+    Impl() { pairMemo.resize(OverlapTracker::kStartPairs); }
+
     btDefaultCollisionConfiguration config;
     SolidPairsDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -51,6 +60,8 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders; // registered, any order (swap-removed)
     std::vector<RigidBody*> bodies;
     OverlapTracker overlaps;
+    std::vector<PairMemo> pairMemo; // by slot in Bullet's pair array; grows by doubling
+    size_t pairMemoCount = 0;       // slots the last step wrote
     uint64_t layersRevision = 0;
     uint64_t step = 0; // fixed steps taken; advanced after each step's overlaps
 };
