@@ -18,8 +18,11 @@ void FaceToCamera::OnTick(float) {
     if (!_camera) return;
     engine::Transform& t = transform();
     const glm::quat camera = _camera->transform().rotation();
+    // Nothing written to the sign or above it since its last turn: one compare says so.
+    if (_turned && camera == _cameraRotation && !t.worldChangedSince(_leftRevision)) return;
     const engine::Transform* parent = t.parent();
     const glm::quat above = parent ? parent->rotation() : glm::quat(1.f, 0.f, 0.f, 0.f);
+    // Moved, not turned (a carried sign): the last turn still holds.
     if (_turned && camera == _cameraRotation && above == _parentRotation && t.localRotation() == _leftRotation)
         return;
     t.SetRotation(engine::Transform::LookRotation(camera * glm::vec3(0.f, 0.f, 1.f)));
@@ -32,6 +35,7 @@ void FaceToCamera::OnTick(float) {
     _cameraRotation = camera;
     _parentRotation = above;
     _leftRotation = t.localRotation();
+    _leftRevision = t.worldRevision();
 }
 
 void FaceToCamera::Reflect(engine::Fields& f) { f("_xRotate", _xRotate); }

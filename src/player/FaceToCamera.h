@@ -7,6 +7,8 @@
 // changed and nobody else turned the sign, the last turn still holds and is not worked out again
 // (most signs stand still under a camera that only slides along with the player).
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
@@ -36,4 +38,5 @@ private:
     glm::quat _cameraRotation{1.f, 0.f, 0.f, 0.f};
     glm::quat _parentRotation{1.f, 0.f, 0.f, 0.f};
     glm::quat _leftRotation{1.f, 0.f, 0.f, 0.f};
+    uint32_t _leftRevision = 0; // the sign's world revision after the last turn or look
 };

@@ -253,17 +253,13 @@ void PhysicsWorld::Dispatch() {
             Collider* self = side == 0 ? r.a : r.b;
             Collider* other = side == 0 ? r.b : r.a;
             // Most sides of a pair (a character walking through a zone) have nobody listening.
-            if (self->object().overlapHearers() == 0) continue;
-            const auto& components = self->object().components();
+            const auto& hearers = self->object().overlapHearers();
             // Components added by a handler join from the next step: they have seen no begin yet.
-            const size_t count = components.size();
-            int hearers = self->object().overlapHearers();
-            for (size_t k = 0; k < count && hearers > 0; ++k) {
-                Component* target = components[k].get();
-                if (!target->hearsOverlaps()) continue;
-                --hearers;
+            const size_t count = hearers.size();
+            for (size_t k = 0; k < count; ++k) {
                 // A handler may have taken either collider out of the simulation.
                 if (!live(r.a, r.registrationA) || !live(r.b, r.registrationB)) break;
+                Component* target = hearers[k];
                 if (!target->isActiveAndEnabled()) continue;
                 Component::Call(target, hook, [&] {
                     if (r.kind == OverlapKind::Begin)

@@ -66,9 +66,9 @@ public:
     template <class T> T* GetComponentInParent() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
-    // How many of its components override an overlap hook: the physics world passes over objects
-    // with none when it delivers reports.
-    int overlapHearers() const { return _overlapHearers; }
+    // Its components that override an overlap hook, in component order: the physics world hands
+    // reports to these alone and passes over objects with none.
+    const std::vector<Component*>& overlapHearers() const { return _overlapHearers; }
 
 private:
     friend class Scene;
@@ -90,7 +90,7 @@ private:
     bool _persistent = false;
     bool _collected = false; // taken into a destruction batch
     size_t _slot = 0; // index in the scene's object table
-    uint16_t _overlapHearers = 0;
+    std::vector<Component*> _overlapHearers;
     Transform _transform;
     SceneObject* _parent = nullptr;
     std::vector<SceneObject*> _children;

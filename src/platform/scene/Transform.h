@@ -73,6 +73,9 @@ public:
     // nothing changed): a reader that remembers it knows whether the world pose may have moved since
     // it last looked, without reading the pose. Reading it brings the cache up to date.
     uint32_t worldRevision() const { return World().revision; }
+    // Whether the world pose may differ from the one worldRevision() gave `revision` for, without
+    // working the pose out: a stale transform counts as changed.
+    bool worldChangedSince(uint32_t revision) const { return _world.stale || _world.revision != revision; }
     glm::vec3 TransformDirection(const glm::vec3& local) const { return rotation() * local; }
 
     // Turn so that forward points at `target` (world), keeping `up` as close to up as possible.
