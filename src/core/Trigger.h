@@ -115,10 +115,6 @@ public:
     }
 
     void OnTick(float) override {
-        // A stranger switched off or gone left silently; should it come back it begins afresh.
-        std::erase_if(_strangers, [](const engine::Ref<engine::Collider>& c) {
-            return !c.Get() || !c.Get()->isActiveAndEnabled();
-        });
         for (size_t i = _enteredObjects.size(); i-- > 0;) {
             // A handler below may have shrunk the list.
             if (i >= _enteredObjects.size()) continue;
@@ -157,7 +153,13 @@ private:
         return false;
     }
     void NoteStranger(engine::Collider& c) {
-        if (!IsStranger(c)) _strangers.emplace_back(&c);
+        if (IsStranger(c)) return;
+        // A stranger switched off or gone left silently; should it come back it begins afresh, so
+        // the list only needs clearing of them when it is about to grow.
+        std::erase_if(_strangers, [](const engine::Ref<engine::Collider>& s) {
+            return !s.Get() || !s.Get()->isActiveAndEnabled();
+        });
+        _strangers.emplace_back(&c);
     }
     void ForgetStranger(const engine::Collider& c) {
         std::erase_if(_strangers, [&c](const engine::Ref<engine::Collider>& s) { return s.Raw() == &c; });
