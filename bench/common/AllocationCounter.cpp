@@ -8,7 +8,9 @@ namespace {
 std::atomic<uint64_t> g_allocations{0};
 }
 
-uint64_t bench::Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+// Never inlined, also under link-time optimisation: the profiling recipe in docs/performance.md
+// dumps the profile at its calls, which frame the measured frames.
+[[gnu::noinline]] uint64_t bench::Allocations() { return g_allocations.load(std::memory_order_relaxed); }
 
 // malloc/free underneath on purpose: the counting is all these replacements add.
 #pragma GCC diagnostic push

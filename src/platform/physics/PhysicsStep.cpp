@@ -188,14 +188,21 @@ void PhysicsWorld::CollectOverlaps() {
     const btBroadphasePairArray& pairs = w.world.getPairCache()->getOverlappingPairArray();
     const size_t count = static_cast<size_t>(pairs.size());
     if (w.pairMemo.size() < count) w.pairMemo.resize(std::max(count, 2 * w.pairMemo.size()));
+    // Slots past the end were last written steps ago: forgotten, so that a slot is only ever
+    // compared with the step right before.
+    for (size_t i = count; i < w.pairMemoCount; ++i)
+        w.pairMemo[i] = PairMemo{};
+    w.pairMemoCount = count;
     for (size_t i = 0; i < count; ++i) {
         const btBroadphasePair& pair = pairs[static_cast<int>(i)];
         PairMemo& memo = w.pairMemo[i];
-        const PairMemo last = i < w.pairMemoCount ? memo : PairMemo{};
-        memo = PairMemo{};
+        const bool sameSlot = memo.proxy0 == pair.m_pProxy0 && memo.proxy1 == pair.m_pProxy1;
         const auto& o0 = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
         const auto& o1 = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-        if (o0.hasContactResponse() && o1.hasContactResponse()) continue; // solid pairs never report
+        if (o0.hasContactResponse() && o1.hasContactResponse()) { // solid pairs never report
+            memo.proxy0 = nullptr;
+            continue;
+        }
         // A pair that is new in the broadphase has an object that joined since the last step, so
         // a pair of still objects was tested then: what touched then touches now.
         const bool unchanged = still(o0) && still(o1);
@@ -205,8 +212,8 @@ void PhysicsWorld::CollectOverlaps() {
             // The broadphase keeps its pair array in place while nothing joins or leaves: the same
             // two objects in the same slot as last step are the pair tested then.
             bool touching;
-            if (unchanged && last.proxy0 == pair.m_pProxy0 && last.proxy1 == pair.m_pProxy1)
-                touching = last.touching;
+            if (unchanged && sameSlot)
+                touching = memo.touching;
             else if (unchanged)
                 touching = w.overlaps.Contains(single0, single1);
             else
@@ -217,6 +224,7 @@ void PhysicsWorld::CollectOverlaps() {
             if (touching) w.overlaps.Add(single0, single1);
             continue;
         }
+        memo.proxy0 = nullptr;
         parts(o0, [&](Collider& a, const btTransform& poseA) {
             parts(o1, [&](Collider& b, const btTransform& poseB) {
                 const bool touching = unchanged ? w.overlaps.Contains(&a, &b)
@@ -226,7 +234,6 @@ void PhysicsWorld::CollectOverlaps() {
             });
         });
     }
-    w.pairMemoCount = count;
     w.overlaps.EndStep();
     ++w.step;
 }
@@ -238,7 +245,7 @@ void PhysicsWorld::Dispatch() {
     const auto& reports = _impl->overlaps.reports();
     _stats.begins = _stats.stays = _stats.ends = 0;
     for (size_t i = 0; i < reports.size(); ++i) {
-        const OverlapReport r = reports[i];
+        const OverlapReport& r = reports[i];
         const char* hook = "OnOverlapStay";
         if (r.kind == OverlapKind::Begin) {
             hook = "OnOverlapBegin";
@@ -262,12 +269,12 @@ void PhysicsWorld::Dispatch() {
                 Component* target = hearers[k];
                 if (!target->isActiveAndEnabled()) continue;
                 Component::Call(target, hook, [&] {
-                    if (r.kind == OverlapKind::Begin)
-                        target->OnOverlapBegin(*other);
-                    else if (r.kind == OverlapKind::End)
-                        target->OnOverlapEnd(*other);
-                    else
+                    if (r.kind == OverlapKind::Stay)
                         target->OnOverlapStay(*other);
+                    else if (r.kind == OverlapKind::Begin)
+                        target->OnOverlapBegin(*other);
+                    else
+                        target->OnOverlapEnd(*other);
                 });
             }
         }
