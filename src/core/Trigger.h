@@ -58,6 +58,7 @@ public:
         if (_enteredObjects.empty()) {
             leaving.clear();
             leaving.swap(_enteredObjects); // keeps the capacity
+            PauseTicks(true);
         }
     }
 
@@ -67,6 +68,8 @@ public:
         // Room for a small crowd up front, so that visitors coming and going do not grow it mid-game.
         _enteredObjects.reserve(8);
         _strangers.reserve(4);
+        // Its tick only looks after visitors: with nobody inside it steps out of the tick pass.
+        PauseTicks(true);
         _collider = GetComponent<engine::Collider>();
         if (_collider) _collider->SetTrigger(true);
         // Last, so that a level naming a layer the project lacks still gets a working volume.
@@ -85,6 +88,7 @@ public:
             return;
         }
         _enteredObjects.emplace_back(engine::Ref<engine::Collider>(&other), engine::Ref<T>(t));
+        PauseTicks(false);
         Enter.Raise(t);
         OnEnter(t);
     }
@@ -114,7 +118,8 @@ public:
         if (T* t = other.object().GetComponent<T>()) Leave(&other, t);
     }
 
-    void OnTick(float) override {
+    // Final: the volume pauses its ticks while empty, which a subclass's own tick would not expect.
+    void OnTick(float) final {
         for (size_t i = _enteredObjects.size(); i-- > 0;) {
             // A handler below may have shrunk the list.
             if (i >= _enteredObjects.size()) continue;
@@ -127,6 +132,7 @@ public:
                 Leave(collider, t);
             }
         }
+        if (_enteredObjects.empty()) PauseTicks(true);
     }
 
 protected:
@@ -171,6 +177,7 @@ private:
                 _enteredObjects.erase(it);
                 break;
             }
+        if (_enteredObjects.empty()) PauseTicks(true);
         Exit.Raise(t);
         OnExit(t);
     }

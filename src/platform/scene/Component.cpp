@@ -13,6 +13,12 @@ const std::string& Component::name() const { return _object->name(); }
 
 bool Component::isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy() && !_dead; }
 
+void Component::PauseTicks(bool paused) {
+    if (_ticksPaused == paused || !(_hooks & kHookTick) || _dead) return;
+    _ticksPaused = paused;
+    _object->scene().ListTicker(this);
+}
+
 bool Component::IsDestroying() const { return _destroying || _dead || _object->IsDestroying(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -51,6 +51,12 @@ public:
     bool IsDestroying() const;
     // Whether its type overrides any of the overlap hooks.
     bool hearsOverlaps() const { return (_hooks & kHookOverlap) != 0; }
+    // A component with nothing to do for a while (a zone with nobody inside) steps out of the
+    // tick pass instead of returning from every OnTick; unpaused, it ticks again in its usual
+    // place. Its other hooks are unaffected. A change made during the tick pass takes effect when
+    // the pass ends.
+    void PauseTicks(bool paused);
+    bool ticksPaused() const { return _ticksPaused; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren() const;
@@ -103,6 +109,8 @@ private:
     bool _startQueued = false;
     bool _destroying = false; // Destroy() called, takes effect at the end of the frame
     bool _dead = false;       // destruction has taken effect
+    bool _ticksPaused = false;
+    uint32_t _tickOrder = 0; // place in the scene's tick pass, by registration
 };
 
 void ReportHookError(Component* c, const char* hook);

@@ -40,7 +40,10 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
 void Scene::Register(Component* c, uint8_t hooks) {
     c->_hooks = hooks;
     _components.push_back(c);
-    if (hooks & kHookTick) _tickers.push_back(c);
+    if (hooks & kHookTick) {
+        c->_tickOrder = ++_tickSerial;
+        _tickers.push_back(c);
+    }
     if (hooks & kHookLateTick) _lateTickers.push_back(c);
     if (hooks & kHookPhysicsTick) _physicsTickers.push_back(c);
     if (hooks & kHookOverlap) c->_object->_overlapHearers.push_back(c);
@@ -148,7 +151,29 @@ void Scene::PhysicsTick(float dt) {
 }
 
 void Scene::Tick(float dt) {
+    // Held over the pauses too: a component destroyed at once during the pass stays readable.
+    BusyScope busy(*this);
+    _ticking = true;
     Dispatch(_tickers, "OnTick", [dt](Component* c) { c->OnTick(dt); });
+    _ticking = false;
+    for (size_t i = 0; i < _tickChanges.size(); ++i)
+        ListTicker(_tickChanges[i]);
+    _tickChanges.clear();
+}
+
+void Scene::ListTicker(Component* c) {
+    if (_ticking) {
+        _tickChanges.push_back(c);
+        return;
+    }
+    const auto it = std::lower_bound(_tickers.begin(), _tickers.end(), c->_tickOrder,
+                                     [](const Component* t, uint32_t order) { return t->_tickOrder < order; });
+    const bool listed = it != _tickers.end() && *it == c;
+    if (c->_ticksPaused || c->_dead) {
+        if (listed) _tickers.erase(it);
+    } else if (!listed) {
+        _tickers.insert(it, c);
+    }
 }
 
 void Scene::LateTick(float dt) {

@@ -25,7 +25,7 @@ namespace engine {
 class Scene {
 public:
     Scene() : Scene(WorldContext::Current()) {}
-    explicit Scene(WorldContext& context) : _context(context) {}
+    explicit Scene(WorldContext& context) : _context(context) { _tickChanges.reserve(32); }
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -120,6 +120,7 @@ private:
     void SweepLists();
     void FreeDestroyed();
     template <class Fn> void Dispatch(std::vector<Component*>& list, const char* hook, Fn&& fn);
+    void ListTicker(Component* c); // in or out of the tick pass, as its pause says
 
     WorldContext& _context;
     std::string _name;
@@ -130,7 +131,10 @@ private:
     bool _sweepPending = false;
     std::vector<SceneObject*> _roots;
     std::vector<Component*> _components; // creation order
-    std::vector<Component*> _tickers;
+    std::vector<Component*> _tickers; // by _tickOrder; paused ones left out
+    std::vector<Component*> _tickChanges; // pauses asked for during the tick pass
+    uint32_t _tickSerial = 0;
+    bool _ticking = false;
     std::vector<Component*> _lateTickers;
     std::vector<Component*> _physicsTickers;
     std::vector<Component*> _pendingStart;
