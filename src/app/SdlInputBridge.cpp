@@ -39,6 +39,12 @@ void SdlInputBridge::Handle(const SDL_Event& e) {
         if (e.motion.which == SDL_TOUCH_MOUSEID || PanelHasPointer()) break;
         in.FeedPointerMove({static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)});
         break;
+    case SDL_MOUSEWHEEL: {
+        if (e.wheel.which == SDL_TOUCH_MOUSEID || PanelHasPointer()) break;
+        // As the system reports it, natural scrolling included: lists move the way the desktop's do.
+        in.FeedWheel(e.wheel.preciseY);
+        break;
+    }
     case SDL_FINGERDOWN:
         in.FeedTouchDown(e.tfinger.fingerId, TouchPosition(e.tfinger.x, e.tfinger.y));
         break;

@@ -77,6 +77,11 @@ void Input::FeedPointerDown(glm::vec2 windowPos) { PointerDown(Owner::Mouse, 0, 
 void Input::FeedPointerMove(glm::vec2 windowPos) { PointerMove(Owner::Mouse, 0, windowPos); }
 void Input::FeedPointerUp(glm::vec2 windowPos) { PointerUp(Owner::Mouse, 0, windowPos); }
 
+void Input::FeedWheel(float notches) {
+    // A broken driver's NaN or infinity would scroll a view out of reach for good.
+    if (std::isfinite(notches)) _wheelPending += notches;
+}
+
 int Input::FindFinger(int64_t finger) const {
     for (int i = 0; i < _fingerCount; ++i)
         if (_fingers[i] == finger) return i;
@@ -174,6 +179,8 @@ void Input::BeginFrame() {
     _pressedPending = false;
     _releasedPending = false;
     _releaseBeforePress = false;
+    _frame.wheel = _wheelPending;
+    _wheelPending = 0.f;
     _frame.touchCount = _fingerCount;
 
     _frame.padConnected = _padConnected;
@@ -190,6 +197,7 @@ void Input::BeginFrame() {
     if (released && releaseFirst) PointerReleased.Raise(_releasePositionPending);
     if (pressed) PointerPressed.Raise(_frame.pressPosition);
     if (released && !releaseFirst) PointerReleased.Raise(_releasePositionPending);
+    if (_frame.wheel != 0.f) WheelTurned.Raise(_frame.pointerPosition, _frame.wheel);
 }
 
 } // namespace engine

@@ -56,6 +56,8 @@ public:
     void FeedPointerDown(glm::vec2 windowPos);
     void FeedPointerMove(glm::vec2 windowPos);
     void FeedPointerUp(glm::vec2 windowPos);
+    // Mouse wheel notches, positive away from the user; the notches fed between two frames add up.
+    void FeedWheel(float notches);
     // Touches, by SDL's finger id.
     void FeedTouchDown(int64_t finger, glm::vec2 windowPos);
     void FeedTouchMove(int64_t finger, glm::vec2 windowPos);
@@ -80,6 +82,8 @@ public:
     bool PointerHeld() const { return _frame.pointerHeld; }
     bool PointerPressedThisFrame() const { return _frame.pointerPressed; }
     bool PointerReleasedThisFrame() const { return _frame.pointerReleased; }
+    // Wheel notches fed since the last frame (0 when the wheel did not turn).
+    float WheelThisFrame() const { return _frame.wheel; }
     // Where the most recent press began (the last one, when several came between two frames).
     glm::vec2 PointerPressPosition() const { return _frame.pressPosition; }
     // Whether that press began over an interface element (see isOverInterface).
@@ -115,11 +119,13 @@ public:
     // The frame's pointer story, raised from BeginFrame for the interface layer (screen pixels):
     // Moved with the latest position - only in frames where it differs from the last frame's, so
     // a resting pointer costs the interface nothing - then Pressed at the press position and
-    // Released at the release position, in the order they happened. Input does not know the
+    // Released at the release position, in the order they happened, then WheelTurned. Input does not know the
     // interface; whoever wires the two subscribes here.
     Event<glm::vec2> PointerMoved;
     Event<glm::vec2> PointerPressed;
     Event<glm::vec2> PointerReleased;
+    // After those, when the wheel turned: the pointer's position and the frame's notches.
+    Event<glm::vec2, float> WheelTurned;
 
     // Turns the events fed since the last frame into this frame's snapshot, then updates the
     // on-screen joysticks from it (so they are current before any component ticks).
@@ -165,6 +171,7 @@ private:
     // Both edges pending and the press came after the release (release, then a new press).
     bool _releaseBeforePress = false;
     glm::vec2 _releasePositionPending{0.f};
+    float _wheelPending = 0.f;
     int64_t _fingers[kMaxFingers] = {};
     int _fingerCount = 0;
 
@@ -183,6 +190,7 @@ private:
         bool padConnected = false;
         float axes[kGamepadAxisCount] = {};
         glm::vec2 leftStick{0.f};
+        float wheel = 0.f;
     } _frame;
 
     Buttons<kKeyCount> _keys;

@@ -25,7 +25,7 @@ ImU32 Colour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(
 } // namespace
 
 InterfacePass::~InterfacePass() {
-    if (&ui::FontMetrics::Current() == &_metrics) ui::FontMetrics::SetCurrent(nullptr);
+    ui::FontMetrics::Uninstall(&_metrics);
 }
 
 // The body face at any size: layout outside drawing has no element scale to pick a face by.

@@ -1,15 +1,21 @@
 #include "platform/ui/FontMetrics.h"
 
+#include "platform/base/WorldContext.h"
+
 namespace engine::ui {
 
 namespace {
 const ApproximateFontMetrics kApproximate;
-const FontMetrics* s_current = nullptr;
 } // namespace
 
-const FontMetrics& FontMetrics::Current() { return s_current ? *s_current : kApproximate; }
+const FontMetrics& FontMetrics::Current() {
+    const FontMetrics* installed = WorldContext::Current().InstalledOrOuter<const FontMetrics>();
+    return installed ? *installed : kApproximate;
+}
 
-void FontMetrics::SetCurrent(const FontMetrics* metrics) { s_current = metrics; }
+void FontMetrics::SetCurrent(const FontMetrics* metrics) { WorldContext::Current().Install<const FontMetrics>(metrics); }
+
+void FontMetrics::Uninstall(const FontMetrics* metrics) { WorldContext::Uninstall<const FontMetrics>(metrics); }
 
 float ApproximateFontMetrics::Width(std::string_view text, float size) const {
     float em = 0.f;

@@ -6,6 +6,10 @@
 // of the interface font's advances, so layouts come out close to what is drawn) until a renderer
 // installs the real font's metrics. While drawing, a graphic measures with its Painter's metrics,
 // which are the ones its text is drawn with.
+//
+// The installed metrics belong to the current world (WorldContext), falling back to those of the
+// worlds below it: a second game in the process measures with its own renderer's font, or with
+// the one beneath it, and the first game's come back when the second goes.
 
 #include <string_view>
 
@@ -22,8 +26,10 @@ public:
 
     // Never null: the installed metrics, else the approximate ones.
     static const FontMetrics& Current();
-    // nullptr goes back to the approximate metrics. The installer uninstalls before it goes.
+    // Installs `metrics` in the current world; nullptr goes back to what is below it.
     static void SetCurrent(const FontMetrics* metrics);
+    // Takes `metrics` out of every world it is installed in: its owner is going.
+    static void Uninstall(const FontMetrics* metrics);
 };
 
 // DejaVu Sans on average: a space is 0.32 em, any other character (a UTF-8 sequence counts once)

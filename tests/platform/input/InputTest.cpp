@@ -1,6 +1,7 @@
 // What one frame of Input reports for the events fed before it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,27 @@ TEST_F(InputFrames, DisconnectingThePadCentresItAndReleasesItsButtons) {
     EXPECT_FALSE(input.GamepadConnected());
     EXPECT_EQ(input.GamepadLeftStick(), glm::vec2(0.f));
     EXPECT_TRUE(input.GamepadButtonReleasedThisFrame(GamepadButton::A));
+}
+
+TEST_F(InputFrames, WheelNotchesAddUpUntilTheNextFrameWhichRaisesThemOnceAtThePointer) {
+    std::vector<std::string> heard;
+    input.PointerPressed.Subscribe([&](glm::vec2) { heard.push_back("press"); });
+    input.WheelTurned.Subscribe([&](glm::vec2 p, float notches) {
+        heard.push_back("wheel " + std::to_string(int(p.x)) + " " + std::to_string(notches));
+    });
+    input.FeedPointerMove({40, 0});
+    input.FeedWheel(1.f);
+    input.FeedPointerDown({40, 0});
+    input.FeedWheel(0.5f);
+    input.FeedWheel(std::numeric_limits<float>::quiet_NaN()); // ignored, never poisons the sum
+    world.Step();
+    EXPECT_FLOAT_EQ(input.WheelThisFrame(), 1.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"press", "wheel 40 " + std::to_string(1.5f)}));
+
+    heard.clear();
+    world.Step();
+    EXPECT_EQ(input.WheelThisFrame(), 0.f);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST_F(InputFrames, LosingFocusReleasesEverythingHeld) {

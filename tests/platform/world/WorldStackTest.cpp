@@ -18,6 +18,7 @@
 #include "platform/services/Random.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FontMetrics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"
 
@@ -130,6 +131,31 @@ TEST(Worlds, AnOlderWorldSteppedWhileANewerLivesRunsAsItself) {
     EXPECT_EQ(probe->scene, &outer.scene());
     EXPECT_EQ(probe->main, outerCamera);
     EXPECT_EQ(Scene::Current(), &inner.scene()) << "the newest world is current again after the step";
+}
+
+// A renderer's font metrics: an inner world without its own measures with the outer world's, one
+// with its own keeps them to itself, and an owner going takes its metrics out everywhere.
+TEST(Worlds, FontMetricsBelongToTheWorldThatInstalledThemOrTheOnesBelow) {
+    struct Wide final : engine::ui::FontMetrics {
+        float width;
+        explicit Wide(float w) : width(w) {}
+        float Width(std::string_view, float) const override { return width; }
+        float LineHeight(float size) const override { return size; }
+    };
+    using engine::ui::FontMetrics;
+    const Wide outerFont(10.f), innerFont(20.f);
+    const float approximate = FontMetrics::Current().Width("ab", 1.f);
+    TestWorld outer;
+    FontMetrics::SetCurrent(&outerFont);
+    {
+        TestWorld inner;
+        EXPECT_EQ(&FontMetrics::Current(), &outerFont) << "an inner world without a font of its own";
+        FontMetrics::SetCurrent(&innerFont);
+        EXPECT_EQ(&FontMetrics::Current(), &innerFont);
+    }
+    EXPECT_EQ(&FontMetrics::Current(), &outerFont) << "after the inner world went";
+    FontMetrics::Uninstall(&outerFont);
+    EXPECT_EQ(FontMetrics::Current().Width("ab", 1.f), approximate);
 }
 
 TEST(Worlds, ObjectsJoinTheirOwnWorldWhicheverIsCurrent) {
