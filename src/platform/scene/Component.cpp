@@ -7,11 +7,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _object->transform(); }
 Scene& Component::scene() const { return _object->scene(); }
 const std::string& Component::name() const { return _object->name(); }
 
-bool Component::isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy() && !_dead; }
 
 void Component::PauseTicks(bool paused) {
     if (_ticksPaused == paused || !(_hooks & kHookTick) || _dead) return;

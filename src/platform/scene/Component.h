@@ -37,7 +37,8 @@ public:
     ~Component() override;
 
     SceneObject& object() const { return *_object; }
-    Transform& transform() const;
+    // Inline in SceneObject.h, which every user of a component's object includes.
+    inline Transform& transform() const;
     Scene& scene() const;
     const std::string& name() const;
 
@@ -45,7 +46,7 @@ public:
     // Enabling a component that is queued for destruction (or whose object is) does nothing: it
     // is going at the end of the frame and must not start anything new before then.
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;
     bool started() const { return _started; }
     // Queued for destruction (itself, its object or an ancestor) or already gone.
     bool IsDestroying() const;
