@@ -58,7 +58,7 @@ public:
         if (_enteredObjects.empty()) {
             leaving.clear();
             leaving.swap(_enteredObjects); // keeps the capacity
-            PauseTicks(true);
+            PauseWhileEmpty();
         }
     }
 
@@ -69,7 +69,7 @@ public:
         _enteredObjects.reserve(8);
         _strangers.reserve(4);
         // Its tick only looks after visitors: with nobody inside it steps out of the tick pass.
-        PauseTicks(true);
+        PauseWhileEmpty();
         _collider = GetComponent<engine::Collider>();
         if (_collider) _collider->SetTrigger(true);
         // Last, so that a level naming a layer the project lacks still gets a working volume.
@@ -88,7 +88,7 @@ public:
             return;
         }
         _enteredObjects.emplace_back(engine::Ref<engine::Collider>(&other), engine::Ref<T>(t));
-        PauseTicks(false);
+        PauseWhileEmpty();
         Enter.Raise(t);
         OnEnter(t);
     }
@@ -118,8 +118,10 @@ public:
         if (T* t = other.object().GetComponent<T>()) Leave(&other, t);
     }
 
-    // Final: the volume pauses its ticks while empty, which a subclass's own tick would not expect.
-    void OnTick(float) final {
+    // While nobody is inside, the volume steps out of the tick pass (unless a subclass has a tick of
+    // its own: see Component::ownTickPauses).
+    using PausesItsTick = Trigger<T>;
+    void OnTick(float) override {
         for (size_t i = _enteredObjects.size(); i-- > 0;) {
             // A handler below may have shrunk the list.
             if (i >= _enteredObjects.size()) continue;
@@ -132,7 +134,7 @@ public:
                 Leave(collider, t);
             }
         }
-        if (_enteredObjects.empty()) PauseTicks(true);
+        PauseWhileEmpty();
     }
 
 protected:
@@ -152,6 +154,10 @@ private:
     // Colliders inside without a T (the floor under the volume, a wall): their stays need no search.
     // A stranger that gains a T while inside is seen once it comes in again.
     std::vector<engine::Ref<engine::Collider>> _strangers;
+
+    void PauseWhileEmpty() {
+        if (ownTickPauses()) PauseTicks(_enteredObjects.empty());
+    }
 
     bool IsStranger(const engine::Collider& c) const {
         for (const auto& s : _strangers)
@@ -177,7 +183,7 @@ private:
                 _enteredObjects.erase(it);
                 break;
             }
-        if (_enteredObjects.empty()) PauseTicks(true);
+        PauseWhileEmpty();
         Exit.Raise(t);
         OnExit(t);
     }

@@ -43,6 +43,16 @@ public:
     std::string Layer() const override { return "PlayerTrigger"; }
 };
 
+// A volume with a tick of its own, which the volume's idle pause must leave alone.
+class TickingTrigger : public VisitorTrigger {
+public:
+    void OnTick(float dt) override {
+        ++ticks;
+        VisitorTrigger::OnTick(dt);
+    }
+    int ticks = 0;
+};
+
 std::vector<std::string> Without(const std::vector<std::string>& log, const std::string& prefix) {
     std::vector<std::string> out;
     for (const auto& e : log)
@@ -210,6 +220,28 @@ TEST_F(TriggerVolume, DisabledVolumeComponentHearsNothingButItsColliderStaysOn) 
     Frames(3);
     EXPECT_TRUE(g_log.empty());
     EXPECT_TRUE(zone->GetComponent<engine::Collider>()->registered());
+}
+
+TEST_F(TriggerVolume, AnEmptyVolumeLeavesTheTickPassUntilSomeoneEntersUnlessItTicksForItself) {
+    VisitorTrigger* plain = Zone();
+    TickingTrigger* ticking = Zone<TickingTrigger>();
+    Frames(2);
+    EXPECT_TRUE(plain->ticksPaused());
+    EXPECT_FALSE(ticking->ticksPaused());
+    EXPECT_EQ(ticking->ticks, 2);
+
+    // Inside, the volume ticks again: a visitor switched off there leaves with Exit next frame.
+    engine::SphereCollider* ball = Walker("Ann", {0.f, 0.f, 0.f});
+    Frames(1);
+    ASSERT_EQ(plain->Inside(), 1u);
+    EXPECT_FALSE(plain->ticksPaused());
+    g_log.clear();
+    ball->SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(Count("Exit:Ann"), 2u); // both volumes
+    EXPECT_EQ(plain->Inside(), 0u);
+    EXPECT_TRUE(plain->ticksPaused());
+    EXPECT_EQ(ticking->ticks, 4); // every frame, inside or not
 }
 
 } // namespace

@@ -29,7 +29,13 @@ class Transform;
 
 // Which per-frame hooks a component type overrides; the scene only calls those, and the physics
 // world delivers overlap reports only to components that override one of the three.
-enum HookMask : uint8_t { kHookTick = 1, kHookLateTick = 2, kHookPhysicsTick = 4, kHookOverlap = 8 };
+enum HookMask : uint8_t {
+    kHookTick = 1,
+    kHookLateTick = 2,
+    kHookPhysicsTick = 4,
+    kHookOverlap = 8,
+    kHookOwnTickPauses = 16, // see Component::ownTickPauses
+};
 
 class Component : public Object, public RoutineOwner {
 public:
@@ -58,6 +64,10 @@ public:
     // the pass ends.
     void PauseTicks(bool paused);
     bool ticksPaused() const { return _ticksPaused; }
+    // Whether the OnTick this component runs is the one of the base that pauses it: a base that
+    // pauses its own tick (a zone with nobody inside) names itself `PausesItsTick`, and a subclass
+    // with a tick of its own is never paused by it.
+    bool ownTickPauses() const { return (_hooks & kHookOwnTickPauses) != 0; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren() const;
@@ -129,6 +139,10 @@ template <class Fn> void Component::Call(Component* c, const char* hook, Fn&& fn
 template <class T> constexpr uint8_t HookMaskOf() {
     uint8_t m = 0;
     if constexpr (!std::is_same_v<decltype(&T::OnTick), void (Component::*)(float)>) m |= kHookTick;
+    if constexpr (requires { typename T::PausesItsTick; }) {
+        if constexpr (std::is_same_v<decltype(&T::OnTick), void (T::PausesItsTick::*)(float)>)
+            m |= kHookOwnTickPauses;
+    }
     if constexpr (!std::is_same_v<decltype(&T::OnLateTick), void (Component::*)(float)>) m |= kHookLateTick;
     if constexpr (!std::is_same_v<decltype(&T::OnPhysicsTick), void (Component::*)(float)>) m |= kHookPhysicsTick;
     using Report = void (Component::*)(Collider&);
