@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -15,7 +16,10 @@
 #include "platform/data/SceneLoader.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
+#include "platform/navigation/NavSurface.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -58,6 +62,28 @@ TEST_F(Level, LoadsWithThePlayerAtTheSpawnPointAndAnEmptyStack) {
 
 TEST_F(Level, StandsOnTheFloorInsteadOfFallingThrough) {
     world->RunFor(2.f);
+    EXPECT_NEAR(PlayerAt().y, 0.f, 0.05f);
+}
+
+// Every floor is ground: the player stands on it, the zones lying on it never hear of it (a stay
+// a step for each of them, only to be skipped).
+TEST_F(Level, FloorsAreGroundThatZonesDoNotMeet) {
+    world->RunFor(0.5f);
+    const int ground = engine::PhysicsLayers::NameToLayer("Ground");
+    const int trigger = engine::PhysicsLayers::NameToLayer("Trigger");
+    const int playerTrigger = engine::PhysicsLayers::NameToLayer("PlayerTrigger");
+    std::vector<engine::Collider*> floors, zones;
+    for (engine::NavSurface* s : world->scene().FindAllOfType<engine::NavSurface>()) {
+        EXPECT_EQ(s->object().layer(), ground) << s->object().Path();
+        if (auto* c = s->GetComponent<engine::Collider>()) floors.push_back(c);
+    }
+    ASSERT_GE(floors.size(), 3u);
+    for (engine::Collider* c : world->scene().FindAllOfType<engine::Collider>())
+        if (c->object().layer() == trigger || c->object().layer() == playerTrigger) zones.push_back(c);
+    ASSERT_GT(zones.size(), 10u);
+    for (engine::Collider* zone : zones)
+        for (engine::Collider* floor : floors)
+            EXPECT_FALSE(world->physics().IsOverlapping(*zone, *floor)) << zone->object().Path();
     EXPECT_NEAR(PlayerAt().y, 0.f, 0.05f);
 }
 
