@@ -73,7 +73,8 @@ Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(
     _input->PointerMoved.Subscribe([pointer = _pointer](glm::vec2 p) { pointer->Move(p); });
     _input->PointerPressed.Subscribe([pointer = _pointer](glm::vec2 p) { pointer->Press(p); });
     _input->PointerReleased.Subscribe([pointer = _pointer](glm::vec2 p) { pointer->Release(p); });
-    _input->WheelTurned.Subscribe([pointer = _pointer](glm::vec2 p, float notches) { pointer->Scroll(p, notches); });
+    _input->WheelTurned.Subscribe(
+        [pointer = _pointer](glm::vec2 p, float notches) { pointer->Scroll(p, notches); });
 
     _physics = &_world->Own(std::make_unique<engine::PhysicsWorld>(_world->scene()));
     _navigation = &_world->Own(std::make_unique<engine::NavigationWorld>(_world->scene()));

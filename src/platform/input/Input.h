@@ -119,8 +119,8 @@ public:
     // The frame's pointer story, raised from BeginFrame for the interface layer (screen pixels):
     // Moved with the latest position - only in frames where it differs from the last frame's, so
     // a resting pointer costs the interface nothing - then Pressed at the press position and
-    // Released at the release position, in the order they happened, then WheelTurned. Input does not know the
-    // interface; whoever wires the two subscribes here.
+    // Released at the release position, in the order they happened, then WheelTurned. Input does
+    // not know the interface; whoever wires the two subscribes here.
     Event<glm::vec2> PointerMoved;
     Event<glm::vec2> PointerPressed;
     Event<glm::vec2> PointerReleased;

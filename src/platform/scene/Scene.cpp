@@ -166,8 +166,8 @@ void Scene::ListTicker(Component* c) {
         _tickChanges.push_back(c);
         return;
     }
-    const auto it = std::lower_bound(_tickers.begin(), _tickers.end(), c->_tickOrder,
-                                     [](const Component* t, uint32_t order) { return t->_tickOrder < order; });
+    const auto before = [](const Component* t, uint32_t order) { return t->_tickOrder < order; };
+    const auto it = std::lower_bound(_tickers.begin(), _tickers.end(), c->_tickOrder, before);
     const bool listed = it != _tickers.end() && *it == c;
     if (c->_ticksPaused || c->_dead) {
         if (listed) _tickers.erase(it);

@@ -104,7 +104,9 @@ private:
 namespace engine {
 
 inline Transform& Component::transform() const { return _object->transform(); }
-inline bool Component::isActiveAndEnabled() const { return _enabled && _object->activeInHierarchy() && !_dead; }
+inline bool Component::isActiveAndEnabled() const {
+    return _enabled && _object->activeInHierarchy() && !_dead;
+}
 
 template <class T, class... Args> T* SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");

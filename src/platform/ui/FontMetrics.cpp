@@ -13,9 +13,13 @@ const FontMetrics& FontMetrics::Current() {
     return installed ? *installed : kApproximate;
 }
 
-void FontMetrics::SetCurrent(const FontMetrics* metrics) { WorldContext::Current().Install<const FontMetrics>(metrics); }
+void FontMetrics::SetCurrent(const FontMetrics* metrics) {
+    WorldContext::Current().Install<const FontMetrics>(metrics);
+}
 
-void FontMetrics::Uninstall(const FontMetrics* metrics) { WorldContext::Uninstall<const FontMetrics>(metrics); }
+void FontMetrics::Uninstall(const FontMetrics* metrics) {
+    WorldContext::Uninstall<const FontMetrics>(metrics);
+}
 
 float ApproximateFontMetrics::Width(std::string_view text, float size) const {
     float em = 0.f;

@@ -27,7 +27,8 @@ protected:
     // Axis-aligned zones 2 m wide, 3 m apart on a 4 x 4 grid: they never touch each other.
     void MakeZones() {
         for (int i = 0; i < 16; ++i) {
-            BoxCollider* zone = Box("Zone" + std::to_string(i), {3.f * (i % 4), 0.f, 3.f * (i / 4)}, glm::vec3(2.f));
+            const glm::vec3 at(3.f * (i % 4), 0.f, 3.f * (i / 4));
+            BoxCollider* zone = Box("Zone" + std::to_string(i), at, glm::vec3(2.f));
             zone->SetTrigger(true);
             zone->object().AddComponent<Recorder>(&log);
             zones.push_back(zone);
