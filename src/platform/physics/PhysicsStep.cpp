@@ -29,7 +29,8 @@ void PhysicsWorld::FixedStep(float dt) {
     for (size_t i = 0; i < w.colliders.size(); ++i) {
         Collider& c = *w.colliders[i];
         if (c._body) continue;
-        // Most colliders of a yard stand still: this check is all they cost (see SyncCollider).
+        // Nothing written to the transform or above it, same size, same layer: nothing to hand to
+        // Bullet. Most colliders of a yard stand still, and this check is all they cost.
         const ColliderProxy& p = *c._proxy;
         const SceneObject& o = c.object();
         if (p.builtRevision == c._shapeRevision && o.layer() == p.layer &&
@@ -62,9 +63,6 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::SyncCollider(Collider& c) {
     ColliderProxy& p = *c._proxy;
     const Transform& t = c.transform();
-    // Nothing written to the transform or above it, same size, same layer: nothing to hand to Bullet.
-    if (p.builtRevision == c._shapeRevision && c.object().layer() == p.layer && t.worldRevision() == p.syncedRevision)
-        return;
     const glm::vec3 position = t.position();
     const glm::quat rotation = t.rotation();
     const bool moved = position != p.syncedPosition || rotation != p.syncedRotation;
@@ -156,30 +154,31 @@ void PhysicsWorld::CollectOverlaps() {
         if (bp.changedStep == w.step) return false;
         return bp.owner->_kinematic || (!bp.awakeBeforeStep && !bp.body.isActive());
     };
-    // Calls `f` with each collider a Bullet object stands for: a bodiless collider itself, a body
-    // every solid collider it is made of, each with the pose of its centre now.
-    const auto parts = [](const btCollisionObject& o, const auto& f) {
-        if (o.getUserIndex3() == int(Owner::Collider)) {
-            f(*static_cast<const ColliderProxy*>(o.getUserPointer())->owner, o.getWorldTransform());
-            return;
-        }
-        const BodyProxy& bp = *static_cast<const BodyProxy*>(o.getUserPointer());
-        const auto& colliders = bp.owner->colliders();
-        if (colliders.size() == 1) {
-            f(*colliders.front(), o.getWorldTransform());
-            return;
-        }
-        const btTransform origin = o.getWorldTransform() * Offset(bp.offset).inverse();
-        for (Collider* c : colliders)
-            f(*c, origin * Offset(c->_proxy->offset));
-    };
-
-    // The one collider a Bullet object stands for, or nullptr for a body of several.
+    // The one collider a Bullet object stands for (a bodiless collider, or a body made of one),
+    // whose centre is the object's pose; nullptr for a body of several.
     const auto single = [](const btCollisionObject& o) -> Collider* {
         if (o.getUserIndex3() == int(Owner::Collider))
             return static_cast<const ColliderProxy*>(o.getUserPointer())->owner;
         const auto& colliders = static_cast<const BodyProxy*>(o.getUserPointer())->owner->colliders();
         return colliders.size() == 1 ? colliders.front() : nullptr;
+    };
+    // Calls `f` with each collider a Bullet object stands for, each with the pose of its centre now.
+    const auto parts = [&single](const btCollisionObject& o, const auto& f) {
+        if (Collider* c = single(o)) {
+            f(*c, o.getWorldTransform());
+            return;
+        }
+        const BodyProxy& bp = *static_cast<const BodyProxy*>(o.getUserPointer());
+        const btTransform origin = o.getWorldTransform() * Offset(bp.offset).inverse();
+        for (Collider* c : bp.owner->colliders())
+            f(*c, origin * Offset(c->_proxy->offset));
+    };
+    // Whether two colliders touch now: a pair of still objects answers as at the last step, any
+    // other is tested exactly.
+    const auto touches = [&w](bool unchanged, Collider& a, const btTransform& poseA, Collider& b,
+                              const btTransform& poseB) {
+        return unchanged ? w.overlaps.Contains(&a, &b)
+                         : ShapesTouch(Place(a._proxy->scaled, poseA), Place(b._proxy->scaled, poseB));
     };
 
     w.overlaps.BeginStep();
@@ -211,15 +210,9 @@ void PhysicsWorld::CollectOverlaps() {
         if (single0 && single1) {
             // The broadphase keeps its pair array in place while nothing joins or leaves: the same
             // two objects in the same slot as last step are the pair tested then.
-            bool touching;
-            if (unchanged && sameSlot)
-                touching = memo.touching;
-            else if (unchanged)
-                touching = w.overlaps.Contains(single0, single1);
-            else
-                // A lone collider's centre is its Bullet object's pose (see parts).
-                touching = ShapesTouch(Place(single0->_proxy->scaled, o0.getWorldTransform()),
-                                       Place(single1->_proxy->scaled, o1.getWorldTransform()));
+            const bool touching = unchanged && sameSlot ? memo.touching
+                                                        : touches(unchanged, *single0, o0.getWorldTransform(),
+                                                                  *single1, o1.getWorldTransform());
             memo = PairMemo{pair.m_pProxy0, pair.m_pProxy1, touching};
             if (touching) w.overlaps.Add(single0, single1);
             continue;
@@ -227,10 +220,7 @@ void PhysicsWorld::CollectOverlaps() {
         memo.proxy0 = nullptr;
         parts(o0, [&](Collider& a, const btTransform& poseA) {
             parts(o1, [&](Collider& b, const btTransform& poseB) {
-                const bool touching = unchanged ? w.overlaps.Contains(&a, &b)
-                                                : ShapesTouch(Place(a._proxy->scaled, poseA),
-                                                              Place(b._proxy->scaled, poseB));
-                if (touching) w.overlaps.Add(&a, &b);
+                if (touches(unchanged, a, poseA, b, poseB)) w.overlaps.Add(&a, &b);
             });
         });
     }

@@ -116,7 +116,7 @@ private:
     void RemoveColliderObject(Collider& c);
     void ConfigureBody(RigidBody& b);
     bool RebuildShape(Collider& c, const glm::vec3& scale);
-    void SyncCollider(Collider& c);
+    void SyncCollider(Collider& c); // a bodiless collider whose pose, shape or layer changed
     void SyncBody(RigidBody& b);
     void WriteBack(RigidBody& b);
     void CollectOverlaps();
