@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BootedGame.h"
 #include "LibraryTime.h"
 #include "ai/Assistant.h"
 #include "ai/AssistantsContainer.h"
@@ -45,13 +46,9 @@ void RunYard(benchmark::State& state, bool withAssistants) {
     if (withAssistants)
         store.SetString("AssistantInventory", R"({"_unlockedGuid":["AssistantCarrier","AssistantCashier",)"
                                               R"("AssistantGravedigger","AssistantCrematoryWorker"]})");
-    app::GameSettings settings;
-    settings.dataRoot = std::string(BRIND_SOURCE_DIR) + "/data";
+    const app::GameSettings settings = bench::ProjectSettings();
     app::Game game(settings, store);
-    if (!game.Boot()) {
-        state.SkipWithError("the level did not load");
-        return;
-    }
+    if (!bench::Boot(game, state)) return;
     bench::LibraryTime libraries(game.physics(), game.navigation());
     game.world().AddSystem(&libraries);
     constexpr float kFrame = 1.f / 60.f;

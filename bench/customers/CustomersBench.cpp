@@ -29,6 +29,7 @@
 #endif
 
 #include "AllocationCounter.h"
+#include "BootedGame.h"
 #include "LibraryTime.h"
 #include "ai/CharacterReferences.h"
 #include "app/Game.h"
@@ -46,13 +47,9 @@ namespace {
 
 void RunCrowd(benchmark::State& state, int customers) {
     engine::MemoryStore store;
-    app::GameSettings settings;
-    settings.dataRoot = std::string(BRIND_SOURCE_DIR) + "/data";
+    const app::GameSettings settings = bench::ProjectSettings();
     app::Game game(settings, store);
-    if (!game.Boot()) {
-        state.SkipWithError("the level did not load");
-        return;
-    }
+    if (!bench::Boot(game, state)) return;
     bench::LibraryTime libraries(game.physics(), game.navigation());
     game.world().AddSystem(&libraries);
     constexpr float kFrame = 1.f / 60.f;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BootedGame.h"
 #include "../../tests/graveyard/ServedCustomer.h"
 #include "ai/CharacterReferences.h"
 #include "app/Game.h"
@@ -96,13 +97,9 @@ private:
 
 void BusyGraveyard(benchmark::State& state) {
     engine::MemoryStore store;
-    app::GameSettings settings;
-    settings.dataRoot = std::string(BRIND_SOURCE_DIR) + "/data";
+    const app::GameSettings settings = bench::ProjectSettings();
     app::Game game(settings, store);
-    if (!game.Boot()) {
-        state.SkipWithError("the level did not load");
-        return;
-    }
+    if (!bench::Boot(game, state)) return;
     Scenario play(game);
     play.Run(240); // boot, load, the graves open
     engine::SceneObject* references_ = game.scene().Find("Shop/CharacterReferences");

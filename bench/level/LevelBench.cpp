@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BootedGame.h"
 #include "LibraryTime.h"
 #include "Wanderer.h"
 #include "app/Game.h"
@@ -76,13 +77,9 @@ void AddItems(app::Game& game, int count) {
 
 void RunLevel(benchmark::State& state, const Sizes& sizes) {
     engine::MemoryStore store;
-    app::GameSettings settings;
-    settings.dataRoot = std::string(BRIND_SOURCE_DIR) + "/data";
+    const app::GameSettings settings = bench::ProjectSettings();
     app::Game game(settings, store);
-    if (!game.Boot()) {
-        state.SkipWithError("the level did not load");
-        return;
-    }
+    if (!bench::Boot(game, state)) return;
     bench::LibraryTime libraries(game.physics(), game.navigation());
     game.world().AddSystem(&libraries);
     constexpr float kFrame = 1.f / 60.f;

@@ -13,6 +13,7 @@
 
 #include <string>
 
+#include "BootedGame.h"
 #include "app/Game.h"
 #include "levels/LevelLoadingScreen.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -35,14 +36,10 @@ void BM_FirstPlayableFrame(benchmark::State& state) {
     size_t objects = 0;
     for (auto _ : state) {
         engine::MemoryStore store;
-        app::GameSettings settings;
-        settings.dataRoot = std::string(BRIND_SOURCE_DIR) + "/data";
+        const app::GameSettings settings = bench::ProjectSettings();
         engine::Stopwatch watch;
         app::Game game(settings, store);
-        if (!game.Boot()) {
-            state.SkipWithError("the level did not load");
-            return;
-        }
+        if (!bench::Boot(game, state)) return;
         int stepped = 0;
         while (!Playable(game) && stepped < 6000) {
             game.Step(kFrame);

@@ -24,6 +24,7 @@
 #include <imgui.h>
 
 #include "AllocationCounter.h"
+#include "BootedGame.h"
 #include "app/Game.h"
 #include "app/WindowFrame.h"
 #include "platform/input/Input.h"
@@ -72,13 +73,9 @@ void BM_WindowedGameFrame(benchmark::State& state) {
     {
         engine::MemoryStore store;
         if (everythingBought) BuyEverything(store);
-        app::GameSettings settings;
-        settings.dataRoot = std::string(BRIND_SOURCE_DIR) + "/data";
+        const app::GameSettings settings = bench::ProjectSettings();
         app::Game game(settings, store);
-        if (!game.Boot()) {
-            state.SkipWithError("the level did not load");
-            return;
-        }
+        if (!bench::Boot(game, state)) return;
         app::WindowFrame drawing(settings.dataRoot.string() + "/sprites");
         app::FrameNumbers numbers;
         engine::Input& input = game.input();
