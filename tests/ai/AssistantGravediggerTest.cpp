@@ -10,6 +10,13 @@ class Gravedigging : public AssistantTest {
 protected:
     Rig Digger(glm::vec3 at) { return MakeAssistant(at, 4, {"Player/Goods"}, true); }
     double Now() { return world->clock().time(); }
+    // One open grave ahead of the diggers, a coffin laid in it.
+    Grave* CoffinedGrave() {
+        Grave* grave = Graves({{0.f, 0.f, 6.f}})[0];
+        world->Step();
+        PutCoffin(grave);
+        return grave;
+    }
 };
 
 TEST_F(Gravedigging, TwoDiggersTakeDifferentGravesAndBuryBoth) {
@@ -31,60 +38,52 @@ TEST_F(Gravedigging, TwoDiggersTakeDifferentGravesAndBuryBoth) {
 }
 
 TEST_F(Gravedigging, AGraveWhoseWorkDoesNotStartIsReleasedHalfASecondAfterArrival) {
-    std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
-    world->Step();
-    PutCoffin(graves[0]);
+    Grave* grave = CoffinedGrave();
     Rig r = Digger({0.f, 0.f, -4.f});
     auto* job = AddState<DigGravesState>(r);
     Start(r, job);
-    ASSERT_EQ(job->ReservedGrave(), graves[0]);
-    graves[0]->StartInteraction(0.2f); // buried meanwhile by someone else
+    ASSERT_EQ(job->ReservedGrave(), grave);
+    grave->StartInteraction(0.2f); // buried meanwhile by someone else
     ASSERT_TRUE(RunUntil([&] { return r.collider->enabled(); }, 15.f));
     const double arrived = Now();
-    ASSERT_TRUE(RunUntil([&] { return !graves[0]->IsLocked(); }, 2.f));
+    ASSERT_TRUE(RunUntil([&] { return !grave->IsLocked(); }, 2.f));
     EXPECT_NEAR(Now() - arrived, DigGravesState::kWorkStartWait, 0.05);
     EXPECT_FALSE(r.collider->enabled());
 }
 
 TEST_F(Gravedigging, OnArrivalItTurnsWithinASecondToFaceAlongTheServePoint) {
-    std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
-    world->Step();
-    PutCoffin(graves[0]);
+    Grave* grave = CoffinedGrave();
     Rig r = Digger({0.f, 0.f, -4.f}); // walks there facing about +z; the serve point faces +x
     Start(r, AddState<DigGravesState>(r));
-    graves[0]->StartInteraction(0.2f);
+    grave->StartInteraction(0.2f);
     ASSERT_TRUE(RunUntil([&] { return r.collider->enabled(); }, 15.f));
     world->RunFor(1.1f);
     const glm::vec3 facing = r.assistant->transform().forward();
-    const glm::vec3 wanted = graves[0]->ServePoint()->forward();
+    const glm::vec3 wanted = grave->ServePoint()->forward();
     EXPECT_GT(glm::dot(glm::normalize(glm::vec2(facing.x, facing.z)), glm::normalize(glm::vec2(wanted.x, wanted.z))),
               0.99f);
 }
 
 TEST_F(Gravedigging, LeavingTheJobReleasesTheGrave) {
-    std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
-    world->Step();
-    PutCoffin(graves[0]);
+    Grave* grave = CoffinedGrave();
     Rig r = Digger({0.f, 0.f, -4.f});
     auto* job = AddState<DigGravesState>(r);
     Start(r, job);
-    ASSERT_EQ(graves[0]->Locked(), static_cast<engine::Object*>(r.assistant));
+    ASSERT_EQ(grave->Locked(), static_cast<engine::Object*>(r.assistant));
     r.assistant->Transit(nullptr);
-    EXPECT_FALSE(graves[0]->IsLocked());
+    EXPECT_FALSE(grave->IsLocked());
     EXPECT_EQ(job->ReservedGrave(), nullptr);
 }
 
 TEST_F(Gravedigging, LeavingDoesNotReleaseAGraveSomeoneElseHoldsNow) {
-    std::vector<Grave*> graves = Graves({{0.f, 0.f, 6.f}});
-    world->Step();
-    PutCoffin(graves[0]);
+    Grave* grave = CoffinedGrave();
     Rig r = Digger({0.f, 0.f, -4.f});
     auto* job = AddState<DigGravesState>(r);
     Start(r, job);
     engine::SceneObject* customer = world->Make("Customer");
-    graves[0]->Lock(customer); // a clearing released it and a customer took it
+    grave->Lock(customer); // a clearing released it and a customer took it
     r.assistant->Transit(nullptr);
-    EXPECT_EQ(graves[0]->Locked(), customer);
+    EXPECT_EQ(grave->Locked(), customer);
 }
 
 TEST_F(Gravedigging, HasGravesToDigSeesReadyGravesWhoeverHoldsThem) {
