@@ -23,6 +23,19 @@ namespace {
 // Maps light clip space ([-1, 1]) to shadow map coordinates and depth ([0, 1]).
 const glm::mat4 kToTexture = glm::translate(glm::mat4(1.f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.f), glm::vec3(0.5f));
 
+// Solid geometry seen through the camera, nearest first: depth tested and written, no blending,
+// back faces culled. The view matrix's z flip (CameraView.h) turns outward counter-clockwise
+// triangles clockwise.
+void SolidThroughTheCamera() {
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+}
+
 } // namespace
 
 void Renderer::Draw(const Scene& scene, const CameraView& view, glm::ivec2 size) {
@@ -103,14 +116,8 @@ void Renderer::DrawMaskPass(const glm::mat4& viewProjection, const ShadowFrame& 
     glBindFramebuffer(GL_FRAMEBUFFER, _maskFbo);
     glViewport(0, 0, _maskSize.x, _maskSize.y);
     glClearColor(1.f, 1.f, 1.f, 1.f); // the sky is lit
-    glDepthMask(GL_TRUE);
+    SolidThroughTheCamera(); // as the opaque pass
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW); // seen through the camera, as the opaque pass
 
     _mask.Use();
     glUniformMatrix4fv(_mu.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -135,15 +142,8 @@ void Renderer::DrawOpaquePass(const glm::mat4& viewProjection, const ShadowFrame
                               const DirectionalLight* light) {
     const glm::vec3& clear = _settings.clearColor;
     glClearColor(clear.r, clear.g, clear.b, 1.f);
-    glDepthMask(GL_TRUE);
+    SolidThroughTheCamera();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDisable(GL_BLEND);
-    // The view matrix's z flip (CameraView.h) turns outward counter-clockwise triangles clockwise.
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
 
     _scene.Use();
     glUniformMatrix4fv(_su.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
