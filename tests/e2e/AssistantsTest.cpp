@@ -2,6 +2,8 @@
 // save, they carry wood to the coffin workshop, serve the desks, bury the graves and feed the
 // crematorium for ten game-minutes. Customers are served, graves buried, urns stored, the money on
 // the piles grows, every assistant finishes a job cycle, and no character is stuck on a walk.
+#include "PlayedLevel.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -39,21 +41,18 @@
 
 namespace {
 
-class Assistants : public ::testing::Test {
+class Assistants : public PlayedLevel {
 protected:
-    void SetUp() override {
-        resources = std::make_unique<engine::Resources>(std::string(BRIND_SOURCE_DIR) + "/data");
-        app::RegisterGameTypes(resources->components(), resources->assets());
-        world = std::make_unique<engine::testing::TestWorld>();
-        world->physics();
-        // One of each kind bought in an earlier session.
+    // One of each kind bought in an earlier session.
+    void BeforeLoad() override {
         if (StartOwned())
             world->store().SetString("AssistantInventory",
                                      R"({"_unlockedGuid":["AssistantCarrier","AssistantCashier","AssistantGravedigger",)"
                                      R"("AssistantCrematoryWorker"]})");
-        auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
-        ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
-        if (!world->navigation().built()) world->navigation().Build("Brindleyard");
+    }
+    void SetUp() override {
+        PlayedLevel::SetUp();
+        if (HasFatalFailure()) return;
         roster = world->scene().Find("Assistants/Roster")->GetComponent<AssistantsContainer>();
         references = world->scene().Find("Shop/CharacterReferences")->GetComponent<CharacterReferences>();
         ASSERT_NE(roster, nullptr);
@@ -61,10 +60,6 @@ protected:
         world->Step();
     }
     virtual bool StartOwned() const { return true; }
-    void TearDown() override {
-        world.reset();
-        resources.reset();
-    }
 
     // A cycle: the stack filled (or took something) and was emptied again; the digger finished a burial.
     void Watch(Assistant* a) {
@@ -103,8 +98,6 @@ protected:
         return stuck;
     }
 
-    std::unique_ptr<engine::Resources> resources;
-    std::unique_ptr<engine::testing::TestWorld> world;
     AssistantsContainer* roster = nullptr;
     CharacterReferences* references = nullptr;
     std::map<std::string, Assistant*> assistants;
@@ -160,7 +153,6 @@ protected:
 
 TEST_F(AssistantCorner, ThePlayerBuysTheCarrierOnTheMatAndTheCashierIsOfferedNext) {
     auto* spot = world->scene().Find("Assistants/PurchaseSpot")->GetComponent<AssistantPurchasePresenter>();
-    auto* wallet = world->scene().Find("Player")->GetComponent<MoneyHolder>();
     ASSERT_NE(spot, nullptr);
     ASSERT_NE(spot->PurchasableAssistant(), nullptr);
     EXPECT_EQ(spot->PurchasableAssistant()->Name(), "Carrier");
