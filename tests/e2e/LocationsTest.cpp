@@ -1,6 +1,6 @@
 // The locations of the real level, headless, from an empty save: the player, steered with the
-// keyboard, finds the way to the graveyard barred, buys its entrance, walks in through the door and
-// the graveyard's container takes what he carries; walking out, the shop's takes it.
+// keyboard, finds both ways open, walks into the graveyard through the door and the graveyard's
+// container takes what he carries; walking out, the shop's takes it.
 #include "PlayedLevel.h"
 #include "../graveyard/ServedCustomer.h"
 
@@ -52,33 +52,25 @@ protected:
     std::vector<Location> entered;
 };
 
-TEST_F(Locations, ThePlayerBuysTheGraveyardEntranceWalksInThroughTheDoorAndTheContainersTakeWhatHeCarries) {
+TEST_F(Locations, BothWaysStandOpenFromTheFirstSecondAndTheContainersTakeWhatThePlayerCarriesThrough) {
     engine::SceneObject* gate = Find("Graveyard/Entrance/Gate");
-    auto* zone = Find("Graveyard/Entrance/BuyZone")->GetComponent<BuyZonePresenter>();
     auto* door = Find("Graveyard/Door")->GetComponent<DoorZone>();
-    ASSERT_TRUE(gate && zone && door);
+    ASSERT_TRUE(gate && door);
     // Just beyond the way in, and back in the shop just before it: the way runs along x.
     const glm::vec3 way = At("Graveyard/Door");
     const glm::vec3 inside = way + glm::vec3(3.f, 0.f, 0.f), outside = way - glm::vec3(3.f, 0.f, 0.f);
 
-    // Barred until bought: the player cannot get through.
-    ASSERT_TRUE(WalkTo(outside));
-    EXPECT_FALSE(WalkTo(inside, 0.3f, 3.f));
-    EXPECT_LT(PlayerAt().x, way.x);
-    EXPECT_TRUE(entered.empty());
-    EXPECT_FALSE(gate->activeSelf());
-    engine::SceneObject* workshops = Find("Shop/AfterGraveyard");
-    EXPECT_FALSE(workshops->activeSelf()) << "no other price within reach before the graveyard";
-
-    // Paid from the shop side: the gate comes with its sign, the bar goes.
-    wallet->AddMoney(1000);
-    ASSERT_TRUE(WalkTo(At("Graveyard/Entrance/BuyZone")));
-    ASSERT_TRUE(world->RunUntil([&] { return zone->IsUnlocked(); }, 10.f)) << "wallet " << wallet->Value();
-    EXPECT_LT(wallet->Value(), 1000);
-    EXPECT_TRUE(gate->activeSelf());
-    EXPECT_TRUE(Find("Graveyard/Entrance/Gate/Sign")->activeSelf());
-    EXPECT_FALSE(Find("Graveyard/Entrance/Closed")->activeSelf());
-    EXPECT_TRUE(workshops->activeSelf());
+    // The opening customers go to the graves and to the crematorium, so a new player may follow
+    // them at once: both entrances pay themselves off, with their reveal, and no bar stands.
+    for (const char* location : {"Graveyard", "Crematorium"}) {
+        const std::string entrance = std::string(location) + "/Entrance/";
+        EXPECT_TRUE(Find((entrance + "BuyZone").c_str())->GetComponent<BuyZonePresenter>()->IsUnlocked()) << location;
+        EXPECT_TRUE(Find((entrance + "Gate").c_str())->activeSelf()) << location;
+        EXPECT_FALSE(Find((entrance + "Closed").c_str())->activeSelf()) << location;
+    }
+    EXPECT_TRUE(Find("Graveyard/Entrance/Gate/Sign")->activeSelf()) << "a first game announces the ways";
+    EXPECT_TRUE(Find("Shop/AfterGraveyard")->activeSelf());
+    EXPECT_EQ(wallet->Value(), 0) << "nothing of the player's money paid for them";
 
     // In front of the gate its button shows.
     auto* button = gate->GetComponentInChildren<UnlockWorldSpaceButton>();
@@ -165,7 +157,7 @@ TEST_F(Locations, ACreatureServedInTheShopWalksThroughTheGraveyardDoorToAGrave) 
     walker = &creature->object();
     creature->Transit(creature->object().GetComponentInChildren<JoinGraveyardQueue>());
 
-    // The way is barred for the player only: the creature walks it with the entrance unbought.
+    // The creature walks the navigation mesh through the doorway.
     auto hasCoffin = [&] {
         for (const auto& g : graves->Graves())
             if (g && g->HasCoffin()) return true;
@@ -177,7 +169,6 @@ TEST_F(Locations, ACreatureServedInTheShopWalksThroughTheGraveyardDoorToAGrave) 
     const glm::vec3 way = At("Graveyard/Door");
     EXPECT_LT(std::abs(openedAt.front().x - way.x), 2.5f) << "opened as it reached the doorway";
     EXPECT_GT(walker->transform().position().x, way.x) << "in the graveyard";
-    EXPECT_FALSE(Find("Graveyard/Entrance/Gate")->activeSelf());
     ASSERT_TRUE(world->RunUntil([&] { return !door->isOpen(); }, 5.f)) << "it shuts behind the creature";
 }
 
