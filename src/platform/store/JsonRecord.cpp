@@ -56,8 +56,8 @@ std::optional<nlohmann::json> ReadJson(const KeyValueStore& store, std::string_v
         store.ReportUnreadable(key, "is not valid JSON");
         return std::nullopt;
     }
-    if (const nlohmann::json* bad = FirstBadNumber(json)) {
-        store.ReportUnreadable(key, "holds " + bad->dump() + ", which is not a whole number in the 32-bit range");
+    if (FirstBadNumber(json)) {
+        store.ReportUnreadable(key, "holds a number that is not a whole number in the 32-bit range");
         return std::nullopt;
     }
     return json;

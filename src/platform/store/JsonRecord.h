@@ -40,11 +40,11 @@ template <class T> bool ReadRecord(const KeyValueStore& store, std::string_view 
     try {
         out = json->get<T>();
         return true;
-    } catch (const std::exception& error) {
+    } catch (const std::exception&) {
         // nlohmann's type_error / out_of_range for a wrong shape, or whatever a hand-written
-        // from_json throws for a value it refuses: either way the saved record is unusable.
-        store.ReportUnreadable(key,
-                               std::string("is not a record of the expected shape (") + error.what() + ")");
+        // from_json throws for a value it refuses: either way the saved record is unusable. The
+        // library's text quotes the stored value and means nothing to a player, so it stays out.
+        store.ReportUnreadable(key, "is not a record of the expected shape");
         return false;
     }
 }

@@ -76,6 +76,10 @@ public:
     // damaged value read every frame does not flood the log. Record helpers built on the store
     // (JsonRecord.h) report through here so that a key is reported once whatever went wrong with it.
     void ReportUnreadable(std::string_view key, std::string_view problem) const;
+    // The same once-per-key line for a value that was read but could not be kept as stored (out of
+    // the range the game can reach, unlike the level, repeated): `problem` says what was wrong in
+    // plain words, `kept` what the game goes on with. Neither may quote the stored text itself.
+    void ReportDamaged(std::string_view key, std::string_view problem, std::string_view kept) const;
 
     // The store game code reaches for: the current world's, null until the app (or a test world)
     // installs one. A world never writes to another world's store.

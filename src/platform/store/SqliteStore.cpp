@@ -5,13 +5,22 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <limits>
+#include <mutex>
+#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -57,7 +66,7 @@ Decoded DecodeRow(sqlite3_stmt* row) {
         }
         return {std::nullopt, "is not a valid string"};
     }
-    return {std::nullopt, "has an unknown type \"" + std::string(type) + "\""};
+    return {std::nullopt, "has a type this game does not know"};
 }
 
 } // namespace
@@ -93,32 +102,112 @@ SqliteStore::~SqliteStore() {
     Flush();
 }
 
+namespace {
+
+// The files stores of this process have open. A second store on one of them must be refused
+// before it opens a descriptor of its own: closing that descriptor after the refusal would drop
+// every POSIX lock the process holds on the file, SQLite's locks for the first store included.
+struct OpenFiles {
+    std::mutex mutex;
+    std::vector<std::pair<dev_t, ino_t>> files;
+
+    bool Has(dev_t dev, ino_t ino) {
+        std::lock_guard<std::mutex> hold(mutex);
+        return std::find(files.begin(), files.end(), std::pair(dev, ino)) != files.end();
+    }
+    void Add(dev_t dev, ino_t ino) {
+        std::lock_guard<std::mutex> hold(mutex);
+        files.emplace_back(dev, ino);
+    }
+    void Remove(dev_t dev, ino_t ino) {
+        std::lock_guard<std::mutex> hold(mutex);
+        auto it = std::find(files.begin(), files.end(), std::pair(dev, ino));
+        if (it != files.end()) files.erase(it);
+    }
+};
+
+OpenFiles& OpenHere() {
+    static OpenFiles files;
+    return files;
+}
+
+// Who holds the flock on a file, from the kernel's own table ("1: FLOCK ADVISORY WRITE <pid>
+// <major>:<minor>:<inode> 0 EOF"), for the message a refused copy shows. 0 when it cannot tell.
+pid_t FlockHolder(dev_t dev, ino_t ino) {
+    char id[64];
+    std::snprintf(id, sizeof id, "%02x:%02x:%llu", major(dev), minor(dev), static_cast<unsigned long long>(ino));
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, file;
+        long pid = 0;
+        if (!(fields >> number >> kind) || kind != "FLOCK") continue; // "->" lines are waiters
+        if (fields >> mode >> access >> pid >> file && file == id) return static_cast<pid_t>(pid);
+    }
+    return 0;
+}
+
+std::string Holder(pid_t pid) {
+    std::string who = "another copy of the game";
+    if (pid > 0) who += " (process " + std::to_string(pid) + ")";
+    return who;
+}
+
+} // namespace
+
 SqliteStore::FileLock::~FileLock() {
-    if (fd >= 0) ::close(fd);
+    if (fd < 0) return;
+    ::close(fd);
+    if (held) OpenHere().Remove(dev, ino);
 }
 
 void SqliteStore::Lock() {
-    const std::string lockPath = _path + ".lock";
-    _lock.fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_lock.fd < 0) Fail("cannot create its lock file \"" + lockPath + "\" (" + std::strerror(errno) + ")");
-    if (::flock(_lock.fd, LOCK_EX | LOCK_NB) == 0) {
-        // Who holds it, for the message a second copy shows.
-        const std::string pid = std::to_string(::getpid()) + "\n";
-        const bool noted = ::ftruncate(_lock.fd, 0) == 0 && ::pwrite(_lock.fd, pid.data(), pid.size(), 0) > 0;
-        (void)noted; // the lock holds without the note
-        return;
+    // The lock is taken on the file itself, not on a name beside it: a symlink or a hard link to the
+    // save reaches the same file and so the same lock.
+    struct stat named {};
+    if (::stat(_path.c_str(), &named) == 0 && OpenHere().Has(named.st_dev, named.st_ino))
+        Fail(Holder(::getpid()) + " is using it; close that one first");
+
+    // Without O_TRUNC and with nothing written, a file that turns out not to be a save stays as it was.
+    _lock.fd = ::open(_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (_lock.fd < 0) {
+        const int error = errno;
+        if (error == EACCES || error == EROFS) Fail("the file is read-only");
+        Fail(std::string("cannot open it (") + std::strerror(error) + ")");
     }
-    const int error = errno;
-    if (error != EWOULDBLOCK) Fail("cannot lock \"" + lockPath + "\" (" + std::strerror(error) + ")");
-    char holder[32] = {};
-    const ssize_t n = ::pread(_lock.fd, holder, sizeof holder - 1, 0);
-    std::string who = "another copy of the game";
-    if (n > 0) {
-        std::string pid(holder, static_cast<size_t>(n));
-        while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
-        if (!pid.empty()) who += " (process " + pid + ")";
+    struct stat file {};
+    if (::fstat(_lock.fd, &file) != 0 || !S_ISREG(file.st_mode)) Fail("it is not a regular file");
+    if (OpenHere().Has(file.st_dev, file.st_ino)) {
+        // Made or swapped in by this process between the two looks: leave the descriptor open
+        // rather than drop the other store's locks by closing it.
+        _lock.fd = -1;
+        Fail(Holder(::getpid()) + " is using it; close that one first");
     }
-    Fail(who + " is using it; close that one first");
+    if (::flock(_lock.fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        if (error != EWOULDBLOCK) Fail(std::string("cannot lock it (") + std::strerror(error) + ")");
+        Fail(Holder(FlockHolder(file.st_dev, file.st_ino)) + " is using it; close that one first");
+    }
+    _lock.dev = file.st_dev;
+    _lock.ino = file.st_ino;
+    _lock.held = true;
+    OpenHere().Add(file.st_dev, file.st_ino);
+
+    // SQLite names its journal after the path it is given. Through a symlink that would be a
+    // journal beside the link, which a start through the real name never sees; the real name keeps
+    // one journal for every way of reaching the file.
+    std::error_code error;
+    const std::filesystem::path real = std::filesystem::canonical(_path, error);
+    if (!error) _sqlitePath = real.string();
+    // A hard link has no real name to prefer: each name would get its own journal, and a start
+    // through one name after a crash under another would miss the last commits, then a start
+    // through the first name would lay its stale journal over everything since (a save rolled
+    // back). Refused before SQLite reads anything; a copy of the file is fine.
+    if (file.st_nlink > 1)
+        Fail("it has " + std::to_string(file.st_nlink) +
+             " names (hard links), and the save's journal follows the name; keep one name (copy the file "
+             "rather than link it)");
 }
 
 void SqliteStore::Fail(std::string_view what) const {
@@ -140,7 +229,7 @@ void SqliteStore::Open() {
     }
 
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc = sqlite3_open_v2(_sqlitePath.empty() ? _path.c_str() : _sqlitePath.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // SQLite hands back a handle even when opening fails; it carries the message and must be closed.
     _db.reset(db);
     if (rc != SQLITE_OK) Fail(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
@@ -284,14 +373,19 @@ bool SqliteStore::Commit() {
         ok = Write(_dirty[i], _entries.find(_dirty[i])->second);
     if (ok) ok = Run(_commit.get());
     if (ok) {
+        if (_flushFailing) std::cerr << "store: saving to \"" << _path << "\" works again\n";
         _flushFailing = false;
         return true;
     }
     if (!_flushFailing)
-        std::cerr << "store: could not save to \"" << _path << "\": " << sqlite3_errmsg(_db.get())
-                  << "; will keep trying\n";
+        std::cerr << "store: could not save to \"" << _path << "\" (" << sqlite3_errstr(sqlite3_errcode(_db.get()))
+                  << "); will keep trying\n";
     _flushFailing = true;
     if (!sqlite3_get_autocommit(_db.get())) Run(_rollback.get());
+    // With the disk full the journal cannot grow; moving what it holds into the file and emptying
+    // it gives the next commit room, in the journal's own space, once the file can take the pages.
+    // SQLite checkpoints only after a commit that worked, so a run of failures never does.
+    sqlite3_wal_checkpoint_v2(_db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     return false;
 }
 

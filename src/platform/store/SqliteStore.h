@@ -6,10 +6,13 @@
 // at the end of every frame, so a crash or a kill loses at most the last frame and the file is never
 // left half-written: a frame's writes land together or not at all.
 //
-// One store at a time per save file: opening takes an exclusive lock (flock on "<path>.lock", held
-// until the store goes, released by the system if the process dies), so a second copy of the game
-// on the same file is refused before it reads or writes anything, instead of both playing on and
-// overwriting each other with stale values.
+// One store at a time per save file: opening takes an exclusive flock on the save file's own
+// descriptor (held until the store goes, released by the system if the process dies), so a second
+// copy of the game on the same file, under whatever name, symlink or hard link, is refused before
+// it reads or writes anything, instead of both playing on and overwriting each other with stale
+// values.
+
+#include <sys/types.h>
 
 #include <memory>
 #include <optional>
@@ -42,8 +45,10 @@ public:
 
     // Does nothing (and allocates nothing) when no write is queued. When the commit fails (disk full,
     // another process holding the file), the queue is kept for the next call and the failure is
-    // reported once on stderr until a commit succeeds again.
+    // reported once on stderr; every later call tries again, and the first commit that works says so.
     void Flush() override;
+    // Writes that no commit has reached the file with yet: after the last Flush, progress lost.
+    bool HasUnsavedWrites() const { return _clearPending || !_dirty.empty(); }
 
 protected:
     const StoredValue* Find(std::string_view key) const override;
@@ -62,9 +67,14 @@ private:
     };
     using EntryMap = std::unordered_map<std::string, Entry, StoreKeyHash, std::equal_to<>>;
 
-    // The open lock file; closing it releases the lock.
+    // The save file's own descriptor, flocked; closing it releases the lock. Closed only after
+    // SQLite has closed the file, since closing any descriptor of a file drops the process's POSIX
+    // locks on it, SQLite's among them.
     struct FileLock {
         int fd = -1;
+        bool held = false;
+        dev_t dev = 0;
+        ino_t ino = 0;
         FileLock() = default;
         FileLock(const FileLock&) = delete;
         FileLock& operator=(const FileLock&) = delete;
@@ -89,6 +99,8 @@ private:
     bool Write(std::string_view key, const Entry& entry);
 
     std::string _path;
+    // What SQLite is given: the file's real name, symlinks resolved.
+    std::string _sqlitePath;
     // Declared first: the lock is released only after the database has closed.
     FileLock _lock;
     // Declared before the statements so that they are finalised before the database closes.

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -162,6 +164,209 @@ TEST_F(SaveFile, AStoreInAnotherProcessKeepsTheFileUntilItDies) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_EQ(SqliteStore(path).GetInt("owner"), 1);
+}
+
+// Every name of the save reaches one file, and the lock is the file's: a copy of the game started
+// through a link is refused like one started through the save's own name.
+
+// A child process holding the store at `path` until it is killed.
+class HoldingChild {
+public:
+    explicit HoldingChild(const std::string& path) {
+        int toParent[2];
+        if (pipe(toParent) != 0) throw std::runtime_error("pipe failed");
+        _pid = fork();
+        if (_pid < 0) throw std::runtime_error("fork failed");
+        if (_pid == 0) {
+            close(toParent[0]);
+            SqliteStore store(path);
+            store.SetInt("owner", 1);
+            store.Flush();
+            const char ready = 1;
+            if (write(toParent[1], &ready, 1) != 1) _exit(1);
+            for (;;) pause();
+        }
+        close(toParent[1]);
+        char ready = 0;
+        _ready = read(toParent[0], &ready, 1) == 1;
+        close(toParent[0]);
+    }
+    ~HoldingChild() {
+        kill(_pid, SIGKILL);
+        int status = 0;
+        waitpid(_pid, &status, 0);
+    }
+    bool ready() const { return _ready; }
+    pid_t pid() const { return _pid; }
+
+private:
+    pid_t _pid = -1;
+    bool _ready = false;
+};
+
+std::string Refusal(const std::string& path) {
+    try {
+        SqliteStore store(path);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST_F(SaveFile, ASymlinkToTheSaveSharesItsLockAndItsJournal) {
+    { SqliteStore create(path); }
+    const std::string link = dir / "link.sqlite";
+    std::filesystem::create_symlink(path, link);
+
+    // In one process: the second open never touches the file the first one holds.
+    std::optional<SqliteStore> first(std::in_place, path);
+    first->SetInt("wallet", 537);
+    first->Flush();
+    EXPECT_NE(Refusal(link).find("another copy of the game"), std::string::npos);
+    // The refusal left the first store's hold on the file intact: it still commits.
+    first->SetInt("wallet", 538);
+    first->Flush();
+    EXPECT_EQ(OnDisk(path, "wallet"), "538");
+    first.reset();
+
+    // Across processes, with the child killed holding the file through the link: its last commit
+    // sits in the journal beside the real name, where a start through that name finds it.
+    {
+        HoldingChild child(link);
+        ASSERT_TRUE(child.ready());
+        EXPECT_NE(Refusal(path).find("(process " + std::to_string(child.pid()) + ")"), std::string::npos)
+            << Refusal(path);
+        EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+        EXPECT_FALSE(std::filesystem::exists(link + "-wal"));
+    }
+    SqliteStore after(path);
+    EXPECT_EQ(after.GetInt("owner"), 1);
+    EXPECT_EQ(after.GetInt("wallet"), 538);
+}
+
+TEST_F(SaveFile, AHardLinkToTheSaveIsRefused) {
+    std::optional<SqliteStore> first(std::in_place, path);
+    first->SetInt("wallet", 537);
+    first->Flush();
+    const std::string link = dir / "link.sqlite";
+    std::filesystem::create_hard_link(path, link);
+
+    // While a game holds the file, whichever name it was opened by, the other name is locked out,
+    // in this process or another.
+    EXPECT_NE(Refusal(link).find("another copy of the game"), std::string::npos);
+    first->SetInt("wallet", 538);
+    first->Flush();
+    first.reset();
+
+    // Each name would keep a journal of its own, so two names are refused outright, by either name,
+    // and the file is left as it was.
+    const std::string before = Slurp(path);
+    for (const std::string& name : {path, link}) {
+        const std::string refusal = Refusal(name);
+        EXPECT_NE(refusal.find("2 names (hard links)"), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(name), std::string::npos) << refusal;
+    }
+    EXPECT_EQ(Slurp(path), before);
+
+    std::filesystem::remove(link);
+    EXPECT_EQ(SqliteStore(path).GetInt("wallet"), 538);
+}
+
+TEST_F(SaveFile, AHardLinkMadeWhileTheGameRunsIsLockedOut) {
+    std::optional<SqliteStore> first(std::in_place, path);
+    const std::string link = dir / "link.sqlite";
+    std::filesystem::create_hard_link(path, link);
+    // Another process through the new name: refused by the lock on the file, before its names count.
+    const pid_t tester = fork();
+    ASSERT_GE(tester, 0);
+    if (tester == 0) _exit(Refusal(link).find("another copy of the game (process ") != std::string::npos ? 0 : 1);
+    int status = -1;
+    waitpid(tester, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// The kernel refuses writes past a size, as a full disk refuses them past its space.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &_saved);
+        _signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = _saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_saved);
+        std::signal(SIGXFSZ, _signal);
+    }
+
+private:
+    rlimit _saved{};
+    void (*_signal)(int) = nullptr;
+};
+
+// A disk with room for the save but not for its journal to grow (about 4 MB, what the journal
+// reaches before SQLite folds it into the file): commits fail until the journal is folded in and
+// emptied, which SQLite itself only does after a commit that worked.
+TEST_F(SaveFile, SavingGoesOnWhenTheJournalCannotGrow) {
+    SqliteStore store(path);
+    for (int frame = 0; frame < 64; ++frame) {
+        store.SetInt("coins", frame);
+        store.SetString("bulk", std::string(32 * 1024, static_cast<char>('a' + frame % 26)));
+        store.Flush();
+    }
+    const auto journal = std::filesystem::file_size(path + "-wal");
+    ASSERT_GT(journal, 4 * std::filesystem::file_size(path)) << "the journal should dwarf the file";
+
+    CaptureStderr();
+    {
+        FileSizeLimit full(journal);
+        store.SetInt("coins", 100);
+        store.SetString("bulk", std::string(32 * 1024, 'z'));
+        store.Flush();
+        EXPECT_TRUE(store.HasUnsavedWrites());
+        EXPECT_EQ(OnDisk(path, "coins"), "63");
+        // The next frames keep trying, and one of them gets through on the same full disk.
+        for (int frame = 0; frame < 3 && store.HasUnsavedWrites(); ++frame) store.Flush();
+        EXPECT_FALSE(store.HasUnsavedWrites());
+    }
+    const std::string log = GetCapturedStderr();
+    EXPECT_EQ(Occurrences(log, "could not save"), 1u) << log;
+    EXPECT_EQ(Occurrences(log, "works again"), 1u) << log;
+    EXPECT_EQ(OnDisk(path, "coins"), "100");
+    EXPECT_TRUE(OnDisk(path, "bulk") == std::string(32 * 1024, 'z'));
+    EXPECT_EQ(RawDb(path).Scalar("PRAGMA integrity_check"), "ok");
+}
+
+TEST_F(SaveFile, SavingResumesWhenTheDiskHasRoomAgain) {
+    SqliteStore store(path);
+    store.SetInt("coins", 1);
+    store.Flush();
+
+    CaptureStderr();
+    {
+        FileSizeLimit full(std::filesystem::file_size(path + "-wal"));
+        for (int frame = 0; frame < 5; ++frame) {
+            store.SetInt("coins", 2 + frame);
+            store.SetString("bulk", std::string(256 * 1024, static_cast<char>('a' + frame)));
+            store.Flush();
+            EXPECT_TRUE(store.HasUnsavedWrites());
+        }
+    }
+    std::string log = GetCapturedStderr();
+    EXPECT_EQ(Occurrences(log, "could not save"), 1u) << log;
+    EXPECT_EQ(OnDisk(path, "coins"), "1");
+
+    // Room again: the next frame saves everything the full disk held back, and says so.
+    CaptureStderr();
+    store.SetInt("coins", 10);
+    store.Flush();
+    log = GetCapturedStderr();
+    EXPECT_FALSE(store.HasUnsavedWrites());
+    EXPECT_EQ(Occurrences(log, "works again"), 1u) << log;
+    EXPECT_EQ(OnDisk(path, "coins"), "10");
+    EXPECT_TRUE(OnDisk(path, "bulk") == std::string(256 * 1024, 'e'));
+    EXPECT_EQ(RawDb(path).Scalar("PRAGMA integrity_check"), "ok");
 }
 
 TEST_F(SaveFile, KeysThatLookLikeSqlAreJustKeys) {
