@@ -22,7 +22,8 @@ size_t JsonNestingDepth(std::string_view text) {
         case '"': inString = true; break;
         case '/': // a comment, where the reader allows them: its brackets and quotes are prose
             if (i + 1 < text.size() && text[i + 1] == '/') {
-                const size_t end = text.find('\n', i);
+                // The parser ends a line comment at either line break, so a lone \r ends it too.
+                const size_t end = text.find_first_of("\r\n", i);
                 i = end == std::string_view::npos ? text.size() : end;
             } else if (i + 1 < text.size() && text[i + 1] == '*') {
                 const size_t end = text.find("*/", i + 2);

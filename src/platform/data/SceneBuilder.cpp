@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "platform/data/Resources.h"
 #include "platform/scene/Scene.h"
@@ -245,8 +247,12 @@ void SceneBuilder::ApplyObject(const nlohmann::json& node, SceneObject& obj, con
         auto it = node.find(key);
         if (it == node.end()) return false;
         bool ok = it->is_array() && it->size() == 3;
-        for (size_t i = 0; ok && i < 3; ++i) ok = (*it)[i].is_number();
-        if (!ok) fail(key, "expected [x, y, z], got " + Shown(*it));
+        // 1e39 does not fit a float: converting it would be undefined (in practice infinity, and an
+        // object at infinity plays on with every distance to it broken), so it is refused like a word.
+        for (size_t i = 0; ok && i < 3; ++i)
+            ok = (*it)[i].is_number() &&
+                 std::abs((*it)[i].get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+        if (!ok) fail(key, "expected [x, y, z] of 32-bit floats, got " + Shown(*it));
         for (int i = 0; i < 3; ++i) out[i] = (*it)[static_cast<size_t>(i)].get<float>();
         return true;
     };

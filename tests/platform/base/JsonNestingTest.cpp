@@ -13,6 +13,9 @@ TEST(JsonNesting, CountsBracketsOutsideStringsAndComments) {
         {R"({"a": [1, {"b": []}]})", 4},
         {R"(["\"[", "\\", [[]]])", 3},
         {"// [[[[ a comment\n[1]", 1},
+        // The parser ends a line comment at a lone \r as well, so what follows it counts.
+        {"// a comment\r[[[1]]]", 3},
+        {"// a comment\r\n[[1]]", 2},
         {"/* {\"[[[ */ {}", 1},
         {"[] [] []", 1},
         {std::string(50000, '[') + std::string(50000, ']'), 50000},
