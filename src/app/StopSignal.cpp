@@ -1,5 +1,8 @@
 #include "app/StopSignal.h"
 
+#include <pthread.h>
+#include <signal.h>
+
 #include <csignal>
 
 namespace app {
@@ -14,6 +17,14 @@ void InstallStopSignals() {
     std::signal(SIGTERM, OnStopSignal);
     // Closing the terminal the game was started from.
     std::signal(SIGHUP, OnStopSignal);
+    // A launcher may hand the game these signals blocked (the mask survives exec), and one sent
+    // early may already be waiting: with the handlers in place, let it through so the run stops.
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    sigaddset(&stops, SIGHUP);
+    pthread_sigmask(SIG_UNBLOCK, &stops, nullptr);
 }
 
 bool StopRequested() { return g_stop != 0; }

@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Installs SIGINT, SIGTERM and SIGHUP handlers that only raise a flag.
+// Installs SIGINT, SIGTERM and SIGHUP handlers that only raise a flag, and lets those signals
+// through if the process was started with them blocked. main calls it before anything else.
 void InstallStopSignals();
 bool StopRequested();
 

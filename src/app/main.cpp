@@ -3,7 +3,8 @@
 //
 // Exit status: 0 after a clean run, 1 for a bad command line, 2 when the game's data (the boot
 // scene, the loading screen, the level) or the save file cannot load - the reason is on stderr -
-// and 3 when there is no display for the window.
+// 3 when there is no display for the window, and 4 when the game ended but its last progress
+// could not be written to the save file (disk full, the file locked by another program).
 
 #include <cstdio>
 #include <exception>
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int kDataFailure = 2;
+constexpr int kSaveFailure = 4;
 constexpr const char* kInMemory = ":memory:";
 
 bool ConfirmReset(const std::string& path) {
@@ -61,12 +63,25 @@ int RunHeadlessGame(const app::Options& options, const app::GameSettings& settin
     return 0;
 }
 
+// The run is over: its last writes must reach the file, or the player must hear they did not.
+int FinalSave(engine::SqliteStore& store, int status) {
+    store.Flush();
+    if (!store.HasUnsavedWrites()) return status;
+    std::fprintf(stderr,
+                 "brindleyard: the last progress could not be saved to %s (the reason is above); what was "
+                 "saved before it is kept\n",
+                 store.Path().c_str());
+    return status == 0 ? kSaveFailure : status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before anything else: a Ctrl+C or kill in the first moments must end the run the same clean
+    // way as later, not kill the process half-way through opening its save.
+    app::InstallStopSignals();
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    app::InstallStopSignals();
 
     const std::string savePath = options.savePath.empty() ? engine::DefaultSavePath() : options.savePath;
     std::unique_ptr<engine::SqliteStore> store;
@@ -82,7 +97,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         store->DeleteAll();
-        store->Flush();
+        if (const int status = FinalSave(*store, 0); status != 0) return status;
     }
     if (options.seed) engine::Random::Shared().Seed(*options.seed);
 
@@ -90,6 +105,8 @@ int main(int argc, char** argv) {
     settings.dataRoot = options.dataDir.empty() ? DataRoot(argv[0]) : std::filesystem::path(options.dataDir);
     settings.sound = !options.headless;
     settings.timeScale = options.timeScale;
+    settings.autoplay = options.autoplay;
+    if (options.autoplay) settings.autoplayLog = stdout;
     // Runs of fixed-length frames replay exactly, however fast the machine steps them.
     settings.steppedTime = options.headless || !options.screenshot.empty() || options.bench;
     if (savePath != kInMemory) settings.analyticsFile = engine::JsonLinesAnalytics::BesideSaveFile(savePath);
@@ -106,6 +123,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "brindleyard: the game cannot start: %s\n", e.what());
         status = kDataFailure;
     }
-    store->Flush();
-    return status;
+    return FinalSave(*store, status);
 }

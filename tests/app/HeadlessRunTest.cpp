@@ -89,11 +89,12 @@ bool SaveHasKey(const fs::path& path, const std::string& key) {
 // The game running in the background until a signal ends it.
 class BackgroundGame {
 public:
-    BackgroundGame(const fs::path& save, const fs::path& scratch) : _out(scratch / "background.out") {
+    BackgroundGame(const fs::path& save, const fs::path& scratch)
+        : _out(scratch / "background.out"), _err(scratch / "background.err") {
         _pid = fork();
         if (_pid == 0) {
             const std::string savePath = save.string();
-            if (!freopen(_out.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+            if (!freopen(_out.c_str(), "w", stdout) || !freopen(_err.c_str(), "w", stderr)) _exit(126);
             execl(BRIND_GAME_EXE, BRIND_GAME_EXE, "--headless", "--frames", "100000000", "--save", savePath.c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
@@ -121,15 +122,19 @@ public:
         _ended = true;
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
-    std::string Output() const {
-        std::ifstream in(_out);
+    std::string Output() const { return Slurp(_out); }
+    std::string Errors() const { return Slurp(_err); }
+
+private:
+    static std::string Slurp(const fs::path& path) {
+        std::ifstream in(path);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
     }
 
-private:
     fs::path _out;
+    fs::path _err;
     pid_t _pid = -1;
     bool _ended = false;
 };
@@ -205,4 +210,58 @@ TEST(HeadlessRun, ASecondCopyOnTheSameSaveFileIsRefused) {
     EXPECT_EQ(first.EndWith(SIGTERM), 0) << "the first copy plays on undisturbed";
     EXPECT_EQ(RunGame("--headless --frames 10 --save " + Quote(save.string()), scratch.path()).status, 0)
         << "the file is free once the first copy has gone";
+}
+
+// Another program (the sqlite3 shell, say) holding the save file's write lock past the end of the
+// run: the game says its last progress was not saved and exits with status 4, not a quiet 0.
+// (Frames keep retrying while the game plays, and say when saving works again: the store's tests.)
+TEST(HeadlessRun, ALastSaveThatCannotBeWrittenIsNotAQuietSuccess) {
+    TempDir scratch;
+    const fs::path save = scratch.path() / "game.sqlite";
+    BackgroundGame game(save, scratch.path());
+    ASSERT_TRUE(game.WaitUntilPlaying(save));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 5000);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const int status = game.EndWith(SIGTERM);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    const std::string err = game.Errors();
+    EXPECT_EQ(status, 4) << err;
+    EXPECT_NE(err.find("could not save"), std::string::npos) << err;
+    EXPECT_NE(err.find("the last progress could not be saved to " + save.string()), std::string::npos) << err;
+    // The wallet writes its balance only as the run ends: that write is what was lost.
+    EXPECT_FALSE(SaveHasKey(save, "MoneyBalance"));
+}
+
+// A stop that comes before the game has even set itself up (here: sent while the launcher had the
+// signal blocked, so it is waiting when the game starts) ends the run cleanly instead of killing it.
+TEST(HeadlessRun, AStopSentBeforeTheGameStartsEndsItCleanly) {
+    TempDir scratch;
+    const fs::path save = scratch.path() / "game.sqlite";
+    const fs::path out = scratch.path() / "early.out";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sigset_t term;
+        sigemptyset(&term);
+        sigaddset(&term, SIGTERM);
+        sigprocmask(SIG_BLOCK, &term, nullptr);
+        raise(SIGTERM); // pending across exec
+        if (!freopen(out.c_str(), "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+        execl(BRIND_GAME_EXE, BRIND_GAME_EXE, "--headless", "--frames", "100000", "--save", save.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int raw = 0;
+    waitpid(child, &raw, 0);
+    ASSERT_TRUE(WIFEXITED(raw)) << "the stop killed the game";
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    std::ifstream in(out);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("ran 0 frames"), std::string::npos) << text.str();
 }
