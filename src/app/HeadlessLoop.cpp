@@ -9,6 +9,9 @@ namespace app {
 RunResult RunHeadless(Game& game, const Options& options) {
     RunResult result;
     engine::Clock& clock = game.world().clock();
+    // Fast forward must play the same game as x1: physics covers all the game time a frame does,
+    // whatever world the game was given.
+    clock.SetFixedStepCatchUp(engine::FixedStepCatchUp::EveryStep);
     while (!game.failed() && !StopRequested()) {
         if (options.frames && result.frames >= *options.frames) break;
         // Game time; with the game stopped (time scale 0) it never comes, so wall time counts then.

@@ -1,6 +1,8 @@
 #include "platform/time/Clock.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace engine {
 
@@ -13,6 +15,14 @@ void Clock::BeginFrame(float unscaledDt, double realNow) {
     _time += _deltaTime;
     _fixedAccumulator += _deltaTime;
     ++_frameCount;
+}
+
+int Clock::maxFixedStepsPerFrame() const {
+    return std::max(1, static_cast<int>(std::ceil(_maximumDeltaTime / _fixedDeltaTime)));
+}
+
+int Clock::TakeFixedSteps() {
+    return TakeFixedSteps(_catchUp == FixedStepCatchUp::EveryStep ? INT_MAX : maxFixedStepsPerFrame());
 }
 
 int Clock::TakeFixedSteps(int maxSteps) {

@@ -8,6 +8,18 @@
 
 namespace engine {
 
+// How many of the fixed steps a frame owes it runs.
+enum class FixedStepCatchUp : uint8_t {
+    // Windowed play: at most maximumDeltaTime / fixedDeltaTime steps a frame (17 by default); what
+    // is owed beyond that is dropped. A frame's length comes from the wall clock there, so a slow
+    // frame that ran every owed step would owe more in the next one (the spiral of death). The price:
+    // above a time scale of about 20 at 60 fps, physics covers less game time than the rules do.
+    Capped,
+    // Headless runs and tests: every step of the game time the frame covers, however many. Their
+    // frames have a set length, so a slow step makes the run take longer and owes nothing more.
+    EveryStep,
+};
+
 class Clock {
 public:
     // The current world's clock.
@@ -40,7 +52,14 @@ public:
     // Fixed-step bookkeeping, driven by the frame loop.
     bool inFixedStep() const { return _inFixedStep; }
     double fixedTime() const { return _fixedTime; }
-    // How many fixed steps this frame owes, consuming them from the accumulator.
+    FixedStepCatchUp fixedStepCatchUp() const { return _catchUp; }
+    void SetFixedStepCatchUp(FixedStepCatchUp catchUp) { _catchUp = catchUp; }
+    // The most steps a frame runs under the cap (Capped): a stall's worth of game time.
+    int maxFixedStepsPerFrame() const;
+    // How many fixed steps this frame runs, consuming them from the accumulator: all it owes, or
+    // no more than the cap, as fixedStepCatchUp() says.
+    int TakeFixedSteps();
+    // At most `maxSteps`; what cannot be caught up is dropped, not owed.
     int TakeFixedSteps(int maxSteps);
     void EnterFixedStep() { _inFixedStep = true; }
     void LeaveFixedStep() {
@@ -59,6 +78,7 @@ private:
     float _fixedDeltaTime = 0.02f;
     float _maximumDeltaTime = 1.f / 3.f;
     int _targetFrameRate = -1;
+    FixedStepCatchUp _catchUp = FixedStepCatchUp::Capped;
     bool _inFixedStep = false;
     double _fixedTime = 0;
     double _fixedAccumulator = 0;

@@ -1,7 +1,6 @@
 #include "platform/time/FrameLoop.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/base/Errors.h"
 
@@ -17,8 +16,7 @@ void FrameLoop::Frame(float unscaledDt, double realNow) {
     _scene.routines().SetNow(_clock.time(), _clock.realtimeSinceStartup(), _clock.frameCount());
     for (FrameSystem* s : _systems) s->BeginFrame();
 
-    const int maxSteps = std::max(1, static_cast<int>(std::ceil(_clock.maximumDeltaTime() / _clock.fixedDeltaTime())));
-    const int steps = _clock.TakeFixedSteps(maxSteps);
+    const int steps = _clock.TakeFixedSteps();
     const float fixedDt = _clock.fixedDeltaTime();
     for (int i = 0; i < steps; ++i) {
         _clock.EnterFixedStep();

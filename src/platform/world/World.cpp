@@ -13,6 +13,10 @@ double WallSeconds() {
 
 World::World(WallTime wallTime)
     : _scene(_context), _loop(_scene, _clock), _wallTime(wallTime), _startWall(WallSeconds()) {
+    // Stepped frames have a set length however long they take, so nothing can spiral: they run
+    // every fixed step they owe, and fast forward stays as faithful as play at x1.
+    _clock.SetFixedStepCatchUp(wallTime == WallTime::Stepped ? FixedStepCatchUp::EveryStep
+                                                             : FixedStepCatchUp::Capped);
     _context.Enter();
     _context.Install(&_scene);
     _context.Install(&_clock);

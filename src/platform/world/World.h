@@ -21,9 +21,11 @@ namespace engine {
 
 // Where the clock's real time (RealSeconds waits, Time::realtimeSinceStartup) comes from.
 enum class WallTime {
-    Real,    // the machine's clock: windowed play
+    Real,    // the machine's clock: windowed play; a frame catches up on at most a stall's worth of
+             // fixed steps (FixedStepCatchUp::Capped)
     Stepped, // the unscaled time of the frames stepped so far: headless runs and tests, so that
-             // N frames play the same game on any machine, however fast it steps them
+             // N frames play the same game on any machine, however fast it steps them; every fixed
+             // step owed runs (FixedStepCatchUp::EveryStep), at any time scale
 };
 
 class World {

@@ -35,6 +35,33 @@ INSTANTIATE_TEST_SUITE_P(Frames, ClockStall,
                                            StallCase{0.1f, 1.f, 0.1f, 5}, StallCase{5.f, 2.f, 2.f / 3.f, 17},
                                            StallCase{5.f, 0.f, 0.f, 0}, StallCase{-1.f, 1.f, 0.f, 0}));
 
+// Frames of 1/60 s for ten seconds of unscaled time: what each catch-up runs and what it drops.
+TEST(Clock, TheCatchUpCapDropsFastForwardStepsOnlyWhereItIsAskedFor) {
+    struct Case {
+        engine::FixedStepCatchUp catchUp;
+        float scale;
+        double stepsPerSecondOfGameTime; // 50 is every step
+    };
+    using engine::FixedStepCatchUp;
+    for (const Case& c : {Case{FixedStepCatchUp::Capped, 1.f, 50}, Case{FixedStepCatchUp::Capped, 20.f, 50},
+                          // 17 steps a frame of 100/60 game seconds: a fifth of them
+                          Case{FixedStepCatchUp::Capped, 100.f, 17 * 60 / 100.0},
+                          Case{FixedStepCatchUp::EveryStep, 1.f, 50}, Case{FixedStepCatchUp::EveryStep, 20.f, 50},
+                          Case{FixedStepCatchUp::EveryStep, 100.f, 50},
+                          Case{FixedStepCatchUp::EveryStep, 1000.f, 50}}) {
+        engine::Clock clock;
+        clock.SetFixedStepCatchUp(c.catchUp);
+        clock.SetTimeScale(c.scale);
+        long long steps = 0;
+        for (int i = 0; i < 600; ++i) {
+            clock.BeginFrame(1.f / 60.f, i / 60.0);
+            steps += clock.TakeFixedSteps();
+        }
+        EXPECT_NEAR(static_cast<double>(steps), c.stepsPerSecondOfGameTime * clock.time(), 1.0)
+            << "scale " << c.scale << (c.catchUp == FixedStepCatchUp::Capped ? ", capped" : ", every step");
+    }
+}
+
 TEST(Clock, SteadyFramesOfOneStepNeverDriftIntoSkippingOne) {
     engine::Clock clock;
     int steps = 0;

@@ -2,6 +2,8 @@
 // end after the same frames however fast (or slowly) the machine runs them.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/routines/Routine.h"
 #include "platform/testing/TestWorld.h"
 
@@ -33,6 +35,38 @@ TEST(SteppedTime, RealSecondsEndAfterTheSteppedUnscaledTimeNotTheWallClock) {
         EXPECT_TRUE(waiter->done) << c.what;
         EXPECT_DOUBLE_EQ(world.clock().realtimeSinceStartup(), world.clock().unscaledTime()) << c.what;
         EXPECT_DOUBLE_EQ(world.RealNow(), world.clock().unscaledTime()) << c.what;
+    }
+}
+
+// Counts the fixed steps the world's physics is handed.
+struct StepCounter : engine::FrameSystem {
+    long long steps = 0;
+    void FixedStep(float) override { ++steps; }
+};
+
+TEST(SteppedTime, FastForwardRunsEveryFixedStepOfTheGameTimeItCovers) {
+    // Windowed play keeps its cap (17 steps a frame), so it is the one that falls behind at x100.
+    struct Case {
+        const char* what;
+        engine::WallTime wallTime;
+        float timeScale;
+        double share; // of the game time's fixed steps that run
+    };
+    for (const Case& c : {Case{"stepped x1", engine::WallTime::Stepped, 1.f, 1.0},
+                          Case{"stepped x100", engine::WallTime::Stepped, 100.f, 1.0},
+                          Case{"stepped x400", engine::WallTime::Stepped, 400.f, 1.0},
+                          Case{"wall clock x100", engine::WallTime::Real, 100.f, 17 * 0.02 / (100 / 60.0)}}) {
+        std::unique_ptr<engine::World> world = c.wallTime == engine::WallTime::Stepped
+                                                   ? std::make_unique<TestWorld>()
+                                                   : std::make_unique<engine::World>(c.wallTime);
+        StepCounter counter;
+        world->AddSystem(&counter);
+        world->clock().SetTimeScale(c.timeScale);
+        const double seconds = 60.0; // of game time
+        while (world->clock().time() < seconds) world->Step(TestWorld::kFrame);
+        const double owed = world->clock().time() / world->clock().fixedDeltaTime();
+        EXPECT_NEAR(static_cast<double>(counter.steps), c.share * owed, 1.0) << c.what;
+        world->loop().RemoveSystem(&counter);
     }
 }
 
