@@ -10,12 +10,17 @@ void GraveList::Reflect(engine::Fields& f) {
     f("_characterReferences", _characterReferences);
 }
 
+std::string GraveList::GraveSaveKey(const std::string& guid) { return guid + "_Grave"; }
+
 void GraveList::AfterUnlocked(Grave* reference, bool /*onLoad*/, const std::string& guid) {
+    // Listed already: the grave was bought in an earlier game and has opened before.
+    const bool known = _gravesProgress && _gravesProgress->Contains(guid);
     if (reference) {
         StartRoutine(AddLater(engine::Ref<Grave>(reference)));
         reference->Init(_characterReferences.Get());
+        if (!guid.empty()) reference->SetSaveKey(GraveSaveKey(guid), known);
     }
-    if (_gravesProgress && !_gravesProgress->Contains(guid)) {
+    if (_gravesProgress && !known) {
         _gravesProgress->Add(guid);
         _gravesProgress->Save();
     }
