@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string_view>
+#include <unordered_set>
 
 #include "platform/base/Assert.h"
 #include "platform/base/Errors.h"
@@ -19,6 +21,13 @@ void IntProgress::Add(int32_t value) {
 void IntProgress::Load() {
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
     _currentProgress = store ? store->GetInt(SaveKey(), 0) : 0;
+    // Every counter of the game counts up from 0 (money earned, urns stored, graves buried); a
+    // stored value below 0 is damage, and left in place it would keep an unlock rule unmet.
+    if (_currentProgress < 0) {
+        store->ReportDamaged(SaveKey(), "is below 0", "counting from 0");
+        _currentProgress = 0;
+        store->SetInt(SaveKey(), 0);
+    }
 }
 
 void IntProgress::Save() {
@@ -41,7 +50,32 @@ void ListProgress::Load() {
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
     if (!store || !store->HasKey(SaveKey())) return;
     ListProgressData loaded;
-    if (engine::ReadRecord(*store, SaveKey(), loaded)) _data = std::move(loaded);
+    if (!engine::ReadRecord(*store, SaveKey(), loaded)) return;
+    // The list's length is a progress count that unlock rules read, so an id kept twice (or an
+    // empty one, which no station has) would count a purchase that never happened. The first
+    // occurrence of each id is kept, in order.
+    std::vector<std::string> kept;
+    kept.reserve(loaded._guidList.size());
+    std::unordered_set<std::string_view> seen;
+    size_t dropped = 0;
+    for (const std::string& guid : loaded._guidList) {
+        if (guid.empty() || !seen.insert(guid).second) {
+            ++dropped;
+            continue;
+        }
+        kept.push_back(guid);
+    }
+    if (dropped > 0) {
+        store->ReportDamaged(SaveKey(),
+                             "lists " + std::to_string(dropped) + (dropped == 1 ? " id" : " ids") +
+                                 " twice or empty",
+                             "keeping the " + std::to_string(kept.size()) + " distinct ones");
+        loaded._guidList = std::move(kept);
+        _data = std::move(loaded);
+        Save();
+        return;
+    }
+    _data = std::move(loaded);
 }
 
 void ListProgress::Save() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "core/Progress.h"
 #include "platform/base/Errors.h"
@@ -20,7 +21,23 @@ void MoneyHolder::CreditUnclaimedInFlight() {
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
     if (!store) return;
     // What is stored beyond this wallet's own flying bills was flying when an earlier game ended.
-    const int32_t unclaimed = std::max(0, store->GetInt(InFlightSaveKey, 0)) - _inFlight;
+    const int32_t stored = store->GetInt(InFlightSaveKey, 0);
+    if (stored < 0) {
+        store->ReportDamaged(InFlightSaveKey, "(money on its way to the wallet) is below 0", "counting it as 0");
+        SaveInFlight();
+        return;
+    }
+    // Crediting a damaged value would make money out of nothing, so more than the game could ever
+    // have had in flight is refused whole rather than trimmed to a plausible-looking amount.
+    if (stored > kMostInFlight) {
+        store->ReportDamaged(InFlightSaveKey,
+                             "(money on its way to the wallet) is more than can ever be in flight (" +
+                                 std::to_string(kMostInFlight) + ")",
+                             "crediting nothing");
+        SaveInFlight();
+        return;
+    }
+    const int32_t unclaimed = stored - _inFlight;
     if (unclaimed <= 0) return;
     _money->Add(unclaimed);
     _money->Save();

@@ -40,6 +40,11 @@ public:
     void SpendMoney(int32_t value);
 
     static constexpr const char* InFlightSaveKey = "MoneyInFlight";
+    // The most a stored in-flight total may hold to be credited. A flight lasts about a second and
+    // the collector takes at most 5 bills a physics step, so a real total stays in the hundreds of
+    // bills; this leaves room for bills worth far more than the level's 1 and still refuses the
+    // damaged values (2147483647) that would otherwise be paid out.
+    static constexpr int32_t kMostInFlight = 100000;
     // A bill worth `value` is on its way in: counted and saved as in flight. Values of 0 or less count
     // nothing (such a bill adds nothing when it lands either).
     void AddMoneyInFlight(int32_t value);

@@ -10,6 +10,16 @@
 #include "platform/store/KeyValueStore.h"
 #include "stacks/GridStackHolders.h"
 
+namespace {
+
+// Counts of bills saturate like the balance: a damaged stored count near the top of the range must
+// not wrap into a negative count (which would read back as an empty pile).
+int32_t SaturatingAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, 0, std::numeric_limits<int32_t>::max()));
+}
+
+} // namespace
+
 void MoneyZone::Configure(MoneyStackHolder* view, engine::Template<Dollar> defaultDollar, std::string saveKey) {
     _moneyView = view;
     _defaultDollar = defaultDollar;
@@ -43,7 +53,7 @@ void MoneyZone::SpawnOwed() {
 void MoneyZone::OnDisable() {
     // What the spawns still owe is spawned at the next enable.
     StopAllRoutines();
-    _owedSpawn += _spawning;
+    _owedSpawn = SaturatingAdd(_owedSpawn, _spawning);
     _spawning = 0;
     WriteCount();
 }
@@ -74,18 +84,21 @@ void MoneyZone::SpawnMoney(int32_t count) {
     if (count <= 0) return;
     // A pile that is switched off spawns what it owes when it is switched on again.
     if (!isActiveAndEnabled()) {
-        _owedSpawn += count;
+        _owedSpawn = SaturatingAdd(_owedSpawn, count);
         return;
     }
-    _spawning += count;
+    _spawning = SaturatingAdd(_spawning, count);
     StartRoutine(SpawnRoutine(count));
 }
 
 engine::Routine MoneyZone::SpawnRoutine(int32_t count) {
     co_await engine::NextFrame();
     for (int32_t i = 0; i < count; ++i) {
+        // A pile shows at most kMostSpawnedShown bills; the rest wait as a number (counted and saved
+        // all along) until the collector makes room, instead of a new object every frame for ever.
+        if (Dollars() >= kMostSpawnedShown) co_await engine::Until([this] { return Dollars() < kMostSpawnedShown; });
         Dollar* dollar = engine::Instantiate(_defaultDollar, transform().position(), glm::quat(1.f, 0.f, 0.f, 0.f));
-        --_spawning;
+        _spawning = std::max(0, _spawning - 1);
         Add(dollar);
         co_await engine::NextFrame();
     }
@@ -98,7 +111,7 @@ void MoneyZone::SetActive(bool active) {
 void MoneyZone::WriteCount() const {
     engine::KeyValueStore* store = engine::KeyValueStore::Current();
     if (!store || _moneyZoneSavKey.empty()) return;
-    store->SetInt(_moneyZoneSavKey, Dollars() + _owedSpawn + _spawning);
+    store->SetInt(_moneyZoneSavKey, SaturatingAdd(SaturatingAdd(Dollars(), _owedSpawn), _spawning));
 }
 
 void MoneyZone::Reflect(engine::Fields& f) {
@@ -107,3 +120,5 @@ void MoneyZone::Reflect(engine::Fields& f) {
     f("_moneyZoneSavKey", _moneyZoneSavKey);
     f("_collider", _collider);
 }
+
+int32_t MoneyZone::BillsToCome() const { return SaturatingAdd(_owedSpawn, _spawning); }

@@ -35,8 +35,14 @@ public:
     // The most recently added bill, out of the pile. Throws InvalidOperationException("No money")
     // on an empty pile.
     Dollar* Remove();
-    // From the next frame on, one new bill of _defaultDollar a frame, `count` in all.
+    // Bills a spawn puts on the pile before it waits for the collector to take some: the rest of
+    // the count is kept (and saved) as a number. Payers' bills are not held back.
+    static constexpr int32_t kMostSpawnedShown = 300;
+    // From the next frame on, one new bill of _defaultDollar a frame, `count` in all, up to
+    // kMostSpawnedShown lying there at a time.
     void SpawnMoney(int32_t count);
+    // Bills counted for the pile that are not lying on it yet (still to be spawned).
+    int32_t BillsToCome() const;
     // Switches the pile's collider: while it is off the player's zone trigger reports the pile as
     // left and nothing is taken from it (a cash desk does this while a customer pays onto it).
     void SetActive(bool active);

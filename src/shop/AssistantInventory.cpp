@@ -1,8 +1,11 @@
 #include "shop/AssistantInventory.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/base/WorldContext.h"
+#include "platform/store/KeyValueStore.h"
 #include "shop/AssistantShopData.h"
 
 AssistantInventoryAdded AssistantInventory::Added;
@@ -26,6 +29,32 @@ std::vector<const AssistantData*> AssistantInventory::Data() const {
     for (const AssistantData& entry : _shopData->Data())
         if (Contains(entry)) owned.push_back(&entry);
     return owned;
+}
+
+void AssistantInventory::OnLoad(const AssistantInventory& loaded) {
+    if (!_shopData) {
+        _unlockedGuid = loaded._unlockedGuid;
+        return;
+    }
+    std::vector<std::string> known;
+    size_t unknown = 0;
+    for (const std::string& guid : loaded._unlockedGuid) {
+        const auto& catalogue = _shopData->Data();
+        const bool listed = std::any_of(catalogue.begin(), catalogue.end(),
+                                        [&](const AssistantData& entry) { return entry.GUID() == guid; });
+        if (listed)
+            known.push_back(guid);
+        else
+            ++unknown;
+    }
+    _unlockedGuid = std::move(known);
+    if (unknown == 0) return;
+    if (engine::KeyValueStore* store = engine::KeyValueStore::Current())
+        store->ReportDamaged(Guid(),
+                             "(the owned assistants) names " + std::to_string(unknown) +
+                                 (unknown == 1 ? " assistant" : " assistants") + " the shop does not sell",
+                             "keeping the " + std::to_string(_unlockedGuid.size()) + " it does");
+    Save();
 }
 
 void AssistantInventory::Add(const AssistantData& data) {

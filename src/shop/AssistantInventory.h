@@ -61,7 +61,9 @@ public:
     friend void from_json(const nlohmann::json& j, AssistantInventory& i) { j.at("_unlockedGuid").get_to(i._unlockedGuid); }
 
 protected:
-    void OnLoad(const AssistantInventory& loaded) override { _unlockedGuid = loaded._unlockedGuid; }
+    // Names the catalogue does not list are dropped, said once on stderr: they spawn nothing, and
+    // kept they would count as owned assistants.
+    void OnLoad(const AssistantInventory& loaded) override;
     AssistantInventory MakeEmpty() const override { return AssistantInventory(_shopData); }
 
 private:

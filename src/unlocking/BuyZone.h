@@ -57,7 +57,10 @@ public:
     friend void from_json(const nlohmann::json& j, BuyZone& z) { j.at("_dynamicCost").get_to(z._dynamicCost); }
 
 protected:
-    // The loaded price replaces the zone's own, total included; Unlocked(true) when nothing is owed.
+    // The level's price holds: a stored record of the same price brings back what is owed; one of
+    // another price (damage, or a level that changed it) keeps a bought zone bought and otherwise
+    // counts what was paid toward the level's price, said once on stderr. Unlocked(true) when
+    // nothing is owed.
     void OnLoad(const BuyZone& loaded) override;
 
 private:

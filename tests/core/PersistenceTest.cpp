@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "core/Progress.h"
 #include "core/ReferenceObjectList.h"
 #include "core/SavedObject.h"
@@ -98,6 +103,60 @@ TEST(ListProgress, KeepsOrderRefusesDuplicatesAndRoundTrips) {
     EXPECT_EQ(reloaded.Data(), (std::vector<std::string>{"b-guid", "a-guid"}));
     EXPECT_TRUE(reloaded.Contains("a-guid"));
     EXPECT_FALSE(reloaded.Contains("A-GUID"));
+}
+
+// Damaged stored progress: each case the key, what the store held, what the counter keeps and
+// writes back, and what stderr says (nothing for a value that is fine).
+TEST(Progress, DamagedStoredValuesAreKeptSaneRewrittenAndSaidOnce) {
+    std::string fiveThousand = R"({"_guidList":[)";
+    for (int i = 0; i < 5000; ++i) fiveThousand += std::string(i ? "," : "") + R"("Desk1")";
+    fiveThousand += "]}";
+    struct Case {
+        const char* key;
+        std::optional<int32_t> storedInt;
+        std::string storedList;
+        int32_t kept;
+        std::string rewritten; // the list's text afterwards (lists only)
+        std::string said;      // empty: nothing on stderr
+    };
+    const Case cases[] = {
+        {"UrnProgress", -3, "", 0, "", "\"UrnProgress\" is below 0; counting from 0"},
+        {"Buried", std::numeric_limits<int32_t>::min(), "", 0, "", "\"Buried\" is below 0; counting from 0"},
+        {"TotalMoney", 12, "", 12, "", ""},
+        {"Desks", std::nullopt, fiveThousand, 1, R"({"_guidList":["Desk1"]})",
+         "\"Desks\" lists 4999 ids twice or empty; keeping the 1 distinct ones"},
+        {"Graves", std::nullopt, R"({"_guidList":["G2","","G1","G2"]})", 2, R"({"_guidList":["G2","G1"]})",
+         "\"Graves\" lists 2 ids twice or empty; keeping the 2 distinct ones"},
+        {"Conveyors", std::nullopt, R"({"_guidList":["C1","C2"]})", 2, R"({"_guidList":["C1","C2"]})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        engine::testing::TestWorld world;
+        std::unique_ptr<Progress> counter;
+        if (c.storedInt) {
+            world.store().SetInt(c.key, *c.storedInt);
+            counter = std::make_unique<IntProgress>();
+        } else {
+            world.store().SetString(c.key, c.storedList);
+            counter = std::make_unique<ListProgress>();
+        }
+        counter->SetSaveKey(c.key);
+        ::testing::internal::CaptureStderr();
+        counter->OnEnable();
+        counter->OnEnable(); // a second load says nothing more
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(counter->CurrentProgress(), c.kept);
+        if (c.storedInt)
+            EXPECT_EQ(world.store().GetInt(c.key), c.kept);
+        else
+            EXPECT_EQ(world.store().GetString(c.key), c.rewritten);
+        if (c.said.empty()) {
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+            EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        }
+    }
 }
 
 class Station : public engine::Component {};

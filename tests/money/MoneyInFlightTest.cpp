@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <limits>
+#include <string>
 
 #include "platform/testing/KillWhenReady.h"
 
@@ -35,6 +37,46 @@ protected:
         return c;
     }
 };
+
+// A stored in-flight total is credited only when the game could have had that much in flight: a
+// damaged one would make money. Each case: what the store held, what the wallet gets, what is said.
+TEST_F(MoneyInFlight, ADamagedStoredTotalIsNotPaidOut) {
+    struct Case {
+        int32_t stored;
+        int32_t credited;
+        const char* said; // null: nothing
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int32_t>::max(), 0, "is more than can ever be in flight (100000); crediting nothing"},
+        {MoneyHolder::kMostInFlight + 1, 0, "is more than can ever be in flight"},
+        {-5, 0, "is below 0; counting it as 0"},
+        {std::numeric_limits<int32_t>::min(), 0, "is below 0; counting it as 0"},
+        {MoneyHolder::kMostInFlight, MoneyHolder::kMostInFlight, nullptr},
+        {7, 7, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        save->SetInt(MoneyHolder::InFlightSaveKey, c.stored);
+        // Nothing is spent here, so the balance is what the lifetime counter says was ever earned.
+        const int32_t before = lifetime.CurrentProgress();
+        testing::internal::CaptureStderr();
+        auto player = MakePlayer();
+        Frames(1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(player.wallet->Value(), before + c.credited);
+        EXPECT_EQ(lifetime.CurrentProgress(), before + c.credited);
+        // Rewritten either way: nothing is left in flight.
+        EXPECT_FALSE(save->HasKey(MoneyHolder::InFlightSaveKey));
+        if (c.said) {
+            EXPECT_NE(err.find(std::string("\"MoneyInFlight\" (money on its way to the wallet) ") + c.said),
+                      std::string::npos)
+                << err;
+        } else {
+            EXPECT_EQ(err.find("MoneyInFlight"), std::string::npos) << err;
+        }
+        Restart();
+    }
+}
 
 TEST_F(MoneyInFlight, ACleanQuitWhileBillsFlyCreditsThemAtTheNextStart) {
     auto player = MakePlayer();

@@ -3,6 +3,8 @@
 
 #include "platform/base/Errors.h"
 
+#include <limits>
+
 using moneytest::MoneySession;
 
 namespace {
@@ -91,6 +93,32 @@ TEST_F(MoneyPile, ThePileWithoutAKeyWritesNothing) {
     Frames(4);
     EXPECT_EQ(pile->Dollars(), 2);
     EXPECT_FALSE(save->HasKey(""));
+}
+
+// A stored count far beyond what a pile shows: the pile lays out at most kMostSpawnedShown bills,
+// keeps the rest (counted and saved, never wrapped negative) and brings more as they are taken.
+TEST_F(MoneyPile, AHugeStoredCountShowsABoundedPileAndKeepsTheRestAsANumber) {
+    constexpr int32_t kShown = MoneyZone::kMostSpawnedShown;
+    const int32_t stored[] = {std::numeric_limits<int32_t>::max(), kShown + 40};
+    for (const int32_t count : stored) {
+        SCOPED_TRACE(count);
+        save->SetInt("BigPile", count);
+        MoneyZone* pile = MakePile("BigPile");
+        Frames(kShown + 60);
+        EXPECT_EQ(pile->Dollars(), kShown);
+        EXPECT_EQ(pile->BillsToCome(), count - kShown);
+        EXPECT_EQ(save->GetInt("BigPile"), count);
+        // A second spawn on top saturates the count instead of wrapping it.
+        pile->SpawnMoney(count);
+        Frames(2);
+        EXPECT_EQ(pile->Dollars(), kShown);
+        EXPECT_GE(save->GetInt("BigPile"), count);
+
+        for (int i = 0; i < 5; ++i) engine::Destroy(&pile->Remove()->object());
+        Frames(7);
+        EXPECT_EQ(pile->Dollars(), kShown) << "the room taken is filled from what was kept";
+        Restart();
+    }
 }
 
 } // namespace

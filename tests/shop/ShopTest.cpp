@@ -145,6 +145,26 @@ TEST_F(Shop, ADamagedInventoryRecordReadsAsNothingOwned) {
     EXPECT_EQ(inventory.Count(), 0);
 }
 
+TEST_F(Shop, AssistantsTheShopDoesNotSellAreDroppedFromASavedInventoryAndSaid) {
+    Catalogue({{"A", 10}, {"B", 20}});
+    world->store().SetString("Assistants", R"({"_unlockedGuid": ["GuidB", "Retired", "GuidA", "", "GuidB"]})");
+    testing::internal::CaptureStderr();
+    AssistantInventory inventory(&catalogue);
+    inventory.Load();
+    AssistantInventory again(&catalogue);
+    again.Load();
+    const std::string err = testing::internal::GetCapturedStderr();
+    // A GUID bought twice is two assistants; only the names nobody sells go.
+    EXPECT_EQ(inventory.UnlockedGuid(), (std::vector<std::string>{"GuidB", "GuidA", "GuidB"}));
+    EXPECT_EQ(again.UnlockedGuid(), inventory.UnlockedGuid());
+    EXPECT_NE(err.find("\"Assistants\" (the owned assistants) names 2 assistants the shop does not sell; keeping "
+                       "the 3 it does"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("Retired"), std::string::npos) << "the stored text is not echoed: " << err;
+    EXPECT_EQ(world->store().GetString("Assistants"), R"({"_unlockedGuid":["GuidB","GuidA","GuidB"]})");
+}
+
 TEST_F(Shop, AFreeAssistantIsOfferedFirstThenTheRestInCatalogueOrderThroughTheCostButton) {
     Catalogue({{"Paid", 100}, {"Free", 0}, {"AlsoFree", 0}});
     Balance(150);

@@ -206,4 +206,45 @@ TEST(BuyZoneTable, EachWorldKeepsItsOwnZones) {
     EXPECT_EQ(BuyZone::GetZone(100, "Desk2")->CurrentCost(), 40);
 }
 
+// A stored record of another price than the level's: the level's price holds, money already paid
+// still counts, a bought zone stays bought, and only a change the player would notice is said.
+TEST(BuyZoneRecord, TheLevelsPriceHoldsOverAStoredOne) {
+    using Kestrum::Model::BuyZone;
+    struct Case {
+        const char* stored;
+        int32_t owed;     // of the level's 100
+        bool reported;
+    };
+    const Case cases[] = {
+        {R"({"_dynamicCost": {"_totalCost": 100, "_currentCost": 40}})", 40, false},
+        {R"({"_dynamicCost": {"_totalCost": 2147483647, "_currentCost": 2147483640}})", 93, true},
+        {R"({"_dynamicCost": {"_totalCost": 1, "_currentCost": 1}})", 100, true},
+        {R"({"_dynamicCost": {"_totalCost": 50, "_currentCost": 20}})", 70, true},
+        {R"({"_dynamicCost": {"_totalCost": 500, "_currentCost": 300}})", 0, true},
+        {R"({"_dynamicCost": {"_totalCost": 60, "_currentCost": 0}})", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        engine::testing::TestWorld world;
+        world.store().SetString("Desk3", c.stored);
+        testing::internal::CaptureStderr();
+        auto zone = BuyZone::GetZone(100, "Desk3");
+        bool unlockedOnLoad = false;
+        zone->Unlocked.Subscribe([&](bool onLoad) { unlockedOnLoad = onLoad; });
+        zone->Load();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(zone->TotalCost(), 100);
+        EXPECT_EQ(zone->CurrentCost(), c.owed);
+        EXPECT_EQ(unlockedOnLoad, c.owed == 0);
+        EXPECT_EQ(err.find("\"Desk3\" (a buy zone) was saved with a price of") != std::string::npos, c.reported) << err;
+        if (c.reported) {
+            EXPECT_NE(err.find("keeping the level's price, " + std::to_string(c.owed) + " still owed"), std::string::npos)
+                << err;
+            // Written back, so the next start reads the level's price and says nothing.
+            EXPECT_EQ(world.store().GetString("Desk3"),
+                      R"({"_dynamicCost":{"_currentCost":)" + std::to_string(c.owed) + R"(,"_totalCost":100}})");
+        }
+    }
+}
+
 } // namespace
