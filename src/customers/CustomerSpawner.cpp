@@ -1,5 +1,6 @@
 #include "customers/CustomerSpawner.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "ai/CharacterReferences.h"
@@ -15,6 +16,11 @@
 void CustomerSpawner::OnWake() { _spawnedCustomers.reserve(32); }
 
 void CustomerSpawner::OnStart() { _spawning = StartRoutine(SpawnRoutine()); }
+
+int32_t CustomerSpawner::MaxCustomers() const {
+    const int64_t sum = static_cast<int64_t>(CrematoryCapacity()) + GraveyardCapacity();
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+}
 
 int32_t CustomerSpawner::CrematoryCapacity() const {
     CustomerQueue* q = _characterReferences ? _characterReferences->CrematoryQueue() : nullptr;

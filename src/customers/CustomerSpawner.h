@@ -48,7 +48,8 @@ public:
 
     int32_t SpawnedCount() const { return static_cast<int32_t>(_spawnedCustomers.size()); }
     int32_t SpawnedCount(CustomerType type) const;
-    int32_t MaxCustomers() const { return CrematoryCapacity() + GraveyardCapacity(); }
+    // Saturates: two queue capacities from the level data must not add up past the int range.
+    int32_t MaxCustomers() const;
     int32_t CrematoryCapacity() const;
     int32_t GraveyardCapacity() const;
     // Unlocked graves: the count of the graves' list when the spawner has one, else the count set.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "money/MoneyHolder.h"
 #include "money/MoneyHolderTrigger.h"
@@ -152,7 +153,8 @@ void BuyZonePresenter::OnCostUpdated(int32_t currentCost) {
 
 void BuyZonePresenter::Reflect(engine::Fields& f) {
     GUIDObject::Reflect(f);
-    f("_totalCost", _totalCost);
+    // Every zone has a price: 0 or less is bad data, refused at load rather than thrown at wake.
+    f("_totalCost", _totalCost, 1, std::numeric_limits<int32_t>::max());
     f("_trigger", _trigger);
     f("_view", _view);
     f("_unlockable", _unlockable);

@@ -169,6 +169,35 @@ TEST(HeadlessRun, BrokenLevelStopsWithStatusTwoAndSaysWhy) {
     EXPECT_EQ(run.out.find("in Brindleyard"), std::string::npos) << run.out;
 }
 
+// A buy zone priced 0 or less is bad data like a word where a number goes: refused while the level
+// loads, naming the field, with status 2, not thrown later when the zone wakes.
+TEST(HeadlessRun, AZonePricedBelowOneStopsTheGameAtLoad) {
+    for (const char* price : {"-5", "0"}) {
+        SCOPED_TRACE(price);
+        TempDir scratch;
+        const fs::path data = scratch.path() / "data";
+        fs::copy(BRIND_SOURCE_DIR "/data", data, fs::copy_options::recursive);
+        const fs::path level = data / "levels" / "Brindleyard.json";
+        std::stringstream text;
+        text << std::ifstream(level).rdbuf();
+        std::string json = text.str();
+        const std::string field = "\"_totalCost\": ";
+        const size_t at = json.find(field);
+        ASSERT_NE(at, std::string::npos);
+        const size_t digits = at + field.size();
+        json.replace(digits, json.find_first_not_of("0123456789", digits) - digits, price);
+        std::ofstream(level, std::ios::trunc) << json;
+
+        const GameRun run =
+            RunGame("--headless --frames 60 --save :memory: --data " + Quote(data.string()), scratch.path());
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find("field '_totalCost': expected an integer from 1 to 2147483647, got " + std::string(price)),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.out.find("ran "), std::string::npos) << run.out;
+    }
+}
+
 TEST(HeadlessRun, SavesToTheChosenFileAndBootsFromItAgain) {
     TempDir scratch;
     const fs::path save = scratch.path() / "save" / "game.sqlite";

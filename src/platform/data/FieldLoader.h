@@ -85,6 +85,7 @@ protected:
     size_t ReferenceCount() const override;
     void AddRequirement(size_t first, size_t end, std::string typeName,
                         std::function<bool(const Object*)> check) override;
+    [[noreturn]] void Refuse(const std::string& problem) override { Fail(problem); }
 
 private:
     struct Frame {

@@ -125,6 +125,18 @@ public:
         return FieldOptions(this, before, ReferenceCount());
     }
 
+    // An integer field that must lie in [least, most]: counts, capacities and prices, which game
+    // code would otherwise overflow, allocate for or throw on long after the level loaded. Out of
+    // range, the data is refused naming the field, like a value of the wrong type.
+    void operator()(std::string_view name, int32_t& value, int32_t least, int32_t most) {
+        if (!BeginField(name)) return;
+        Read(value);
+        if (value < least || value > most)
+            Refuse("expected an integer from " + std::to_string(least) + " to " + std::to_string(most) + ", got " +
+                   std::to_string(value));
+        EndField();
+    }
+
     // Reads the value the visitor stands on (a field, a list element) into `value`.
     template <class T> void Value(T& value);
 
@@ -161,6 +173,8 @@ protected:
     virtual size_t ReferenceCount() const = 0;
     virtual void AddRequirement(size_t first, size_t end, std::string typeName,
                                 std::function<bool(const Object*)> check) = 0;
+    // Refuses the current value with `problem` (throws; the loader names the file, object and field).
+    [[noreturn]] virtual void Refuse(const std::string& problem) = 0;
 
 private:
     friend class FieldOptions;
