@@ -40,7 +40,7 @@ void AssistantPurchaseView::DisplayPaidAssistant() { Show(_freeAssistantButton.G
 
 void AssistantPurchaseView::UpdatePaidAssistant(int32_t balance, bool active) {
     Show(_costButtonView.Get(), active);
-    Show(_rewardAssistantButton.Get(), active);
+    Show(_rewardAssistantButton.Get(), active && RewardAnswered());
     if (CostButtonView* cost = _costButtonView.Get()) cost->DisplayForBalance(balance);
 }
 

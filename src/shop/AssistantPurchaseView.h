@@ -3,6 +3,11 @@
 // take-for-free button; it fades in (with its appearance animation) when the player steps onto
 // the spot and out when the player leaves. The exclamation mark shows while the panel component
 // is enabled.
+//
+// The reward button shows beside the cost button only while something answers OnTryShowRewarded
+// (a service that plays the advertisement and grants the assistant). The game has none, and a
+// button that does nothing when pressed is a choice the player cannot complete, so it stays
+// hidden; an answer subscribed later shows it from the next refresh of the offer.
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +52,8 @@ public:
     void Disable();
 
     CostButtonView* CostButton() const { return _costButtonView.Get(); }
+    // Somebody listens to OnTryShowRewarded.
+    bool RewardAnswered() const { return !OnTryShowRewarded.Empty(); }
 
     void OnStart() override;
     void OnEnable() override;

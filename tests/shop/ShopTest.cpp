@@ -179,7 +179,7 @@ TEST_F(Shop, AFreeAssistantIsOfferedFirstThenTheRestInCatalogueOrderThroughTheCo
     EXPECT_EQ(icon->sprite(), "icons/Paid");
     EXPECT_FALSE(Shown(free));
     EXPECT_TRUE(Shown(costButton));
-    EXPECT_TRUE(Shown(reward));
+    EXPECT_FALSE(Shown(reward)) << "nothing answers the reward button, so it is not offered";
     EXPECT_EQ(price->text(), "100");
     buy->Click();
     EXPECT_EQ(wallet->Value(), 50);
@@ -260,6 +260,50 @@ TEST_F(Shop, ThePanelOpensOnEntryWithThePlacementAndTheMarkFollowsTheComponent) 
     EXPECT_FLOAT_EQ(group->alpha(), 0.f);
     view->SetEnabled(false);
     EXPECT_FALSE(mark->activeSelf());
+}
+
+// There is no advertising service: a reward button nobody answers would be a choice the player
+// cannot complete.
+TEST_F(Shop, TheRewardButtonShowsOnlyWhileSomethingAnswersIt) {
+    Catalogue({{"A", 100}});
+    Balance(40);
+    MakeSpot();
+    trigger->Enter.Raise(wallet);
+    EXPECT_TRUE(Shown(costButton));
+    EXPECT_FALSE(Shown(reward));
+    EXPECT_FALSE(reward->Click());
+
+    int answered = 0;
+    const engine::EventToken answer = view->OnTryShowRewarded.Subscribe([&answered] { ++answered; });
+    wallet->AddMoney(1); // the next refresh of the offer
+    EXPECT_TRUE(Shown(reward));
+    EXPECT_TRUE(reward->Click());
+    EXPECT_EQ(answered, 1);
+
+    view->OnTryShowRewarded.Unsubscribe(answer);
+    wallet->AddMoney(1);
+    EXPECT_FALSE(Shown(reward));
+    EXPECT_TRUE(Shown(costButton)) << "the price stays on offer";
+}
+
+// The spot as the level places it: on a paid offer its panel shows the buy button and nothing else.
+TEST_F(Shop, TheShippedSpotOffersAPaidAssistantThroughItsCostButtonAlone) {
+    engine::SceneObject* spot = engine::Instantiate(resources.LoadTemplate<engine::SceneObject>("Shop/AssistantPurchaseSpot"),
+                                                    glm::vec3(0.f), glm::quat(1.f, 0.f, 0.f, 0.f));
+    ASSERT_NE(spot, nullptr);
+    auto* spotPresenter = spot->GetComponent<AssistantPurchasePresenter>();
+    auto* panel = spot->Find("Panel")->GetComponent<AssistantPurchaseView>();
+    ASSERT_NE(spotPresenter, nullptr);
+    ASSERT_NE(panel, nullptr);
+    world->Step();
+    ASSERT_NE(spotPresenter->PurchasableAssistant(), nullptr);
+    EXPECT_GT(spotPresenter->PurchasableAssistant()->Price(), 0);
+    spot->Find("Mat")->GetComponent<MoneyHolderTrigger>()->Enter.Raise(wallet);
+    world->RunFor(0.3f);
+    std::vector<std::string> shown;
+    for (engine::ui::Button* b : world->scene().FindAllOfType<engine::ui::Button>())
+        if (b->object().activeInHierarchy()) shown.push_back(b->object().name());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Cost"}));
 }
 
 // The menu list: one row per entry, rendered by what is owned and what the balance covers.
