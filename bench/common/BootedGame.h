@@ -3,9 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/Game.h"
+#include "platform/services/Random.h"
 
 namespace bench {
 
@@ -16,8 +18,14 @@ inline app::GameSettings ProjectSettings() {
     return settings;
 }
 
-// Boots `game`; when the level does not load the benchmark is skipped, saying so.
+// The seed every bench run plays with: spawns, bill throws and walks repeat from run to run, so
+// two runs measure the same work.
+inline constexpr uint64_t kBenchSeed = 20240611;
+
+// Boots `game` with the shared random numbers seeded; when the level does not load the benchmark
+// is skipped, saying so.
 inline bool Boot(app::Game& game, benchmark::State& state) {
+    engine::Random::Shared().Seed(kBenchSeed);
     if (game.Boot()) return true;
     state.SkipWithError("the level did not load");
     return false;

@@ -97,6 +97,7 @@ void BM_WindowedGameFrame(benchmark::State& state) {
             input.FeedKey(engine::Key::W, zFar && gap.z > 0);
             input.FeedKey(engine::Key::S, zFar && gap.z < 0);
         };
+        uint64_t stepAllocs = 0, drawAllocs = 0, presentAllocs = 0;
         auto play = [&] {
             if (everythingBought) {
                 steer();
@@ -109,22 +110,39 @@ void BM_WindowedGameFrame(benchmark::State& state) {
                 input.FeedKey(engine::Key::S, !out);
             }
             ++frame;
+            // Where this thread's allocations happen: the game's step is ours alone; drawing is our
+            // renderer plus the driver inside the GL calls it makes; presenting is the driver's.
+            const uint64_t t0 = bench::ThisThreadAllocations();
             window->PumpEvents();
             game.SetScreenSize(window->size());
             game.Step(kFrame);
+            const uint64_t t1 = bench::ThisThreadAllocations();
             drawing.Draw(game, *window, *renderer, numbers);
+            const uint64_t t2 = bench::ThisThreadAllocations();
             window->Present();
+            const uint64_t t3 = bench::ThisThreadAllocations();
+            stepAllocs += t1 - t0;
+            drawAllocs += t2 - t1;
+            presentAllocs += t3 - t2;
         };
         for (int i = 0; i < 720; ++i) play(); // boot, load, settle, and warm every buffer once
 
         const uint64_t ours = bench::Allocations();
+        const uint64_t mine = bench::ThisThreadAllocations();
         const uint64_t imgui = g_imguiAllocations.load();
+        stepAllocs = drawAllocs = presentAllocs = 0;
         for (auto _ : state) play();
         const auto perFrame = [&](uint64_t n) {
             return benchmark::Counter(static_cast<double>(n) / static_cast<double>(state.iterations()));
         };
         state.counters["allocs_per_frame"] = perFrame(bench::Allocations() - ours);
         state.counters["imgui_allocs_per_frame"] = perFrame(g_imguiAllocations.load() - imgui);
+        state.counters["step_allocs_per_frame"] = perFrame(stepAllocs);
+        state.counters["draw_allocs_per_frame"] = perFrame(drawAllocs);
+        state.counters["present_allocs_per_frame"] = perFrame(presentAllocs);
+        // The driver's own threads (llvmpipe's rasterisers, the GL dispatch thread).
+        state.counters["driver_thread_allocs_per_frame"] =
+            perFrame((bench::Allocations() - ours) - (bench::ThisThreadAllocations() - mine));
         state.counters["graphics"] = static_cast<double>(drawing.interface().drawnGraphics());
         state.counters["meshes"] = static_cast<double>(renderer->stats().meshes);
         state.counters["casters"] = static_cast<double>(renderer->stats().shadowCasters);
