@@ -7,6 +7,7 @@
 
 
 #include "platform/scene/Scene.h"
+#include "platform/time/FrameSystem.h"
 #include "platform/world/World.h"
 
 
@@ -54,6 +55,35 @@ void BM_SteadyFrame(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_SteadyFrame)->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
+
+// Counts the fixed steps a world runs.
+class StepCounter : public engine::FrameSystem {
+public:
+    void FixedStep(float) override { ++steps; }
+    long long steps = 0;
+};
+
+// Fast forward: fixed steps run per second of game time (50 is every one), for frames of 1/60 s at
+// a time scale of range(0), in a stepped world (headless, tests) and on the wall clock (windowed,
+// whose catch-up cap keeps 17 steps a frame).
+void BM_FastForwardSteps(benchmark::State& state) {
+    const float scale = static_cast<float>(state.range(0));
+    const bool stepped = state.range(1) != 0;
+    engine::World world(stepped ? engine::WallTime::Stepped : engine::WallTime::Real);
+    StepCounter counter;
+    world.AddSystem(&counter);
+    world.clock().SetTimeScale(scale);
+    for (auto _ : state) world.Step(1.f / 60.f);
+    state.counters["steps_per_game_second"] =
+        benchmark::Counter(static_cast<double>(counter.steps) / world.clock().time());
+    state.counters["game_seconds"] = benchmark::Counter(world.clock().time());
+    state.SetLabel(stepped ? "stepped" : "wall clock");
+    world.loop().RemoveSystem(&counter);
+}
+BENCHMARK(BM_FastForwardSteps)
+    ->ArgsProduct({{1, 20, 50, 100, 400}, {1, 0}})
+    ->ArgNames({"scale", "stepped"})
+    ->Iterations(600);
 
 } // namespace
 
