@@ -1,11 +1,13 @@
 #include "app/Game.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/ClipLibrary.h"
 #include "app/SoundCues.h"
 #include "app/GameTypes.h"
 #include "app/ScreenSync.h"
+#include "autoplay/PlayerBot.h"
 #include "core/SaveVersion.h"
 #include "core/Singleton.h"
 #include "levels/LevelLoader.h"
@@ -83,6 +85,13 @@ Game::Game(const GameSettings& settings, engine::KeyValueStore& store) : _store(
         _failed = true;
         _failure = op.error() ? op.error()->what() : "scene '" + op.sceneName() + "' did not load";
     });
+
+    if (settings.autoplay) {
+        _bot = &_world->Own(std::make_unique<autoplay::PlayerBot>(*_world));
+        _bot->SetLog(settings.autoplayLog);
+        // A developer's window into the bot's choices.
+        if (std::getenv("BRIND_AUTOPLAY_TRACE")) _bot->SetTrace(stderr);
+    }
 
     if (settings.sound) {
         if (auto openal = engine::CreateOpenALBackendOrNull()) {

@@ -19,6 +19,7 @@
 // Several games may live in one process (the autoplay, tests): each keeps its state in its own
 // world, and the newest is current; when it goes, the one before it is current again.
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +41,10 @@ class Pointer;
 }
 } // namespace engine
 
+namespace autoplay {
+class PlayerBot;
+}
+
 namespace app {
 
 class ClipLibrary;
@@ -55,6 +60,10 @@ struct GameSettings {
     // Real time (RealSeconds waits) follows the stepped frames instead of the machine's clock:
     // headless and fixed-frame runs, so N frames play the same game on any machine.
     bool steppedTime = false;
+    // A player bot plays (--autoplay): it looks at the level and steers through the input layer.
+    bool autoplay = false;
+    // Where the bot writes each purchase as it makes it (nullptr: nowhere).
+    std::FILE* autoplayLog = nullptr;
 };
 
 class Game {
@@ -89,6 +98,8 @@ public:
     engine::ui::Pointer& pointer() { return *_pointer; }
     engine::PhysicsWorld& physics() { return *_physics; }
     engine::NavigationWorld& navigation() { return *_navigation; }
+    // The player bot of an autoplay game; nullptr otherwise.
+    autoplay::PlayerBot* bot() { return _bot; }
     const ClipLibrary& clips() const { return *_clips; }
     engine::KeyValueStore& store() { return _store; }
     // Whether sounds reach a device.
@@ -111,6 +122,7 @@ private:
     engine::PhysicsWorld* _physics = nullptr;
     engine::NavigationWorld* _navigation = nullptr;
     engine::SceneLoader* _loader = nullptr;
+    autoplay::PlayerBot* _bot = nullptr;
     bool _audible = false;
     bool _failed = false;
     std::string _failure;

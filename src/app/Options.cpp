@@ -30,6 +30,8 @@ std::optional<int> Parse(CLI::App& cli, std::vector<std::string> reversedArgs, O
     auto* bench = cli.add_flag("--bench", o.bench,
                                "Render in a window, measure " + std::to_string(kBenchFrames) +
                                    " frames after a warm-up, print the frame times and exit");
+    cli.add_flag("--autoplay", o.autoplay,
+                 "A player bot plays (headless, or in the window to watch it); it prints each purchase");
     shot->excludes(headless);
     bench->excludes(headless);
     bench->excludes(shot);

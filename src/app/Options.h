@@ -22,6 +22,7 @@ struct Options {
     bool yes = false;
     std::string screenshot;      // non-empty: render, write this PNG, exit
     bool bench = false;          // measure frame times, print them, exit
+    bool autoplay = false;       // a player bot plays
 };
 
 // A screenshot is taken after this many frames unless --frames says otherwise: long enough for the

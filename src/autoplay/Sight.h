@@ -1,0 +1,110 @@
+#pragma once
+// What a player sees of the level at one moment: the stations and the pads in front of them, what
+// lies in each stack, the orders over the desks, the queues, the prices on the buy zones, the piles
+// of bills and the wallet. Read from the scene's components the way the screen shows them; nothing
+// here changes the game.
+//
+// Looked at again a few times a second by the bot; the lists keep their capacity between looks.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "player/Location.h"
+#include "stacks/StackableType.h"
+
+class AssistantPurchasePresenter;
+class AssistantPurchaseView;
+class ButtonUpdateGraveyard;
+class CashDesk;
+class CharacterReferences;
+class Conveyor;
+class ConveyorInputInteractable;
+class ConveyorOutputInteractable;
+class Customer;
+class DroppableDollar;
+class Grave;
+class Gravedigger;
+class GravesContainer;
+class HumanCustomerInteractable;
+class LocationTransitionTrigger;
+class MoneyHolder;
+class MoneyZone;
+class PlayerCurrentLocation;
+class PlayerMovement;
+class StackPresenter;
+class TimerStackableProducer;
+class TimerStackInteractableZone;
+class TrashBoxInteractable;
+class BuyZonePresenter;
+
+namespace engine {
+class Scene;
+}
+
+namespace autoplay {
+
+// A workshop or the furnace: where it takes its input and gives its product.
+struct Station {
+    Conveyor* conveyor = nullptr;
+    ConveyorInputInteractable* input = nullptr;
+    ConveyorOutputInteractable* output = nullptr;
+    StackableType takes = StackableType::Wood;
+    StackableType gives = StackableType::Coffin;
+    int32_t waiting = 0; // items in its output
+};
+
+struct Desk {
+    CashDesk* desk = nullptr;
+    // Pads that take goods for this desk's order.
+    std::vector<TimerStackInteractableZone*> pads;
+};
+
+struct Sight {
+    // The player.
+    PlayerMovement* player = nullptr;
+    StackPresenter* stack = nullptr;
+    MoneyHolder* wallet = nullptr;
+    PlayerCurrentLocation* location = nullptr;
+    Gravedigger* digger = nullptr;
+    glm::vec3 at{0.f};
+
+    CharacterReferences* references = nullptr;
+    std::vector<TimerStackableProducer*> producers;
+    std::vector<Station> workshops; // every conveyor of the shop
+    std::optional<Station> furnace;
+    ConveyorInputInteractable* urnInput = nullptr;
+    StackPresenter* urns = nullptr;
+    std::vector<Desk> desks;
+    std::vector<HumanCustomerInteractable*> handOvers; // open ones only
+    GravesContainer* graves = nullptr;
+    ButtonUpdateGraveyard* button = nullptr;
+    std::vector<MoneyZone*> piles;
+    std::vector<DroppableDollar*> bills;
+    std::vector<BuyZonePresenter*> buyZones; // shown and not yet bought
+    AssistantPurchasePresenter* assistantSpot = nullptr;
+    AssistantPurchaseView* assistantPanel = nullptr;
+    TrashBoxInteractable* trash = nullptr;
+    std::vector<LocationTransitionTrigger*> borders;
+
+    // Looks at the scene again. False while there is no player to play (the level is loading).
+    bool Look(engine::Scene& scene);
+
+    // Which location a point of the map belongs to: the side of the nearest border.
+    ::Location LocationOf(const glm::vec3& point) const;
+    // How many of `type` the player carries.
+    int32_t Carried(StackableType type) const;
+    bool CarriesNothing() const;
+
+private:
+    std::vector<TimerStackInteractableZone*> _zones;
+    std::vector<Conveyor*> _conveyors;
+    std::vector<CashDesk*> _cashDesks;
+};
+
+// Where the player stands to use a pad or a station.
+glm::vec3 PadPosition(const TimerStackInteractableZone& zone);
+
+} // namespace autoplay
