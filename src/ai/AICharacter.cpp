@@ -12,7 +12,11 @@ void AICharacter::Init(CharacterReferences* characterReferences) { _references =
 void AICharacter::Run() { Transit(_firstState.Get()); }
 
 void AICharacter::Transit(State* next) {
-    if (State* current = _currentState.Get()) current->Exit();
+    if (State* current = _currentState.Get()) {
+        current->Exit();
+        // A state's walk ends with it, before the next state may start one of its own.
+        if (AIMovement* movement = _movement.Get()) movement->StopWalkOf(current);
+    }
     _currentState = next;
     if (next) next->Enter();
 }

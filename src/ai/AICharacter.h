@@ -26,7 +26,7 @@ public:
     void Init(CharacterReferences* characterReferences);
     // Switches to the first state (from no state).
     void Run();
-    // Exit the current state (if any), then enter `next` (if any).
+    // Exit the current state (if any) and stop the walk it asked for, then enter `next` (if any).
     void Transit(State* next);
     // Puts the character at `position` at once, without walking.
     void Warp(const glm::vec3& position);

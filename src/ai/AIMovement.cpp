@@ -19,8 +19,12 @@ void AIMovement::OnWake() {
             priorities->SetPriority(*_agent);
 }
 
-AIMovement& AIMovement::Move(const glm::vec3& target) {
+AIMovement& AIMovement::Move(const glm::vec3& target, const engine::Component* owner) {
     _completeAction = nullptr;
+    _owner = owner;
+    _owned = owner != nullptr;
+    _reach = 0.f;
+    _target = target;
     _completed = false;
     // A walk turns the character toward where it goes; a turn still under way would fight it.
     _look.Kill();
@@ -33,13 +37,50 @@ AIMovement& AIMovement::Move(const glm::vec3& target) {
 }
 
 AIMovement& AIMovement::OnComplete(std::function<void()> completeAction) {
+    if (!_owned)
+        throw engine::InvalidOperationException("AIMovement::OnComplete on " + Describe() +
+                                                ": the walk has no owner to drop the callback with; "
+                                                "start it with Move(target, owner)");
     _completeAction = std::move(completeAction);
+    return *this;
+}
+
+AIMovement& AIMovement::Within(float reach) {
+    _reach = reach > 0.f ? reach : 0.f;
     return *this;
 }
 
 void AIMovement::Stop() {
     _completeAction = nullptr;
+    _owner.Reset();
+    _owned = false;
+    _reach = 0.f;
     if (_agent) _agent->ResetPath();
+}
+
+void AIMovement::StopWalkOf(const engine::Component* owner) {
+    if (!owner || !_owned || _owner.Raw() != owner) return;
+    EndWalk();
+}
+
+void AIMovement::EndWalk() {
+    _completeAction = nullptr;
+    _owner.Reset();
+    _owned = false;
+    _reach = 0.f;
+    if (_agent) _agent->ResetPath();
+    SetEnabled(false);
+}
+
+bool AIMovement::WithinReach() const {
+    if (_reach <= 0.f) return false;
+    const glm::vec3 at = transform().position();
+    return glm::length(glm::vec2(at.x - _target.x, at.z - _target.z)) <= _reach;
+}
+
+bool AIMovement::OwnerPresent() const {
+    const engine::Component* owner = _owner.Get();
+    return owner && owner->isActiveAndEnabled() && !owner->IsDestroying();
 }
 
 void AIMovement::Enable() {
@@ -98,19 +139,35 @@ float AIMovement::CalculateRemainingDistance() const {
 void AIMovement::OnTick(float /*dt*/) {
     engine::NavAgent* agent = _agent.Get();
     if (!agent) return;
-    // The distance first: on most frames of a walk it is all there is to ask (it reads infinity
-    // while the path is pending), and the path's own checks follow only near the end.
-    const float threshold = agent->stoppingDistance() + std::numeric_limits<float>::denorm_min();
-    if (!(agent->remainingDistance() < threshold)) return;
-    if (agent->pathPending() || agent->pathStatus() == engine::NavPathStatus::Invalid || agent->corners().empty())
+    // An owner that was switched off or went without stopping its walk: the walk ends here, and
+    // the character stands instead of finishing an errand nobody waits for.
+    if (_owned && !OwnerPresent()) {
+        EndWalk();
         return;
+    }
+    if (!WithinReach()) {
+        // The distance first: on most frames of a walk it is all there is to ask (it reads infinity
+        // while the path is pending), and the path's own checks follow only near the end.
+        const float threshold = agent->stoppingDistance() + std::numeric_limits<float>::denorm_min();
+        if (!(agent->remainingDistance() < threshold)) return;
+        if (agent->pathPending() || agent->pathStatus() == engine::NavPathStatus::Invalid ||
+            agent->corners().empty())
+            return;
+    }
     // Taken out, marked and switched off before it runs: a callback that starts the next walk
-    // keeps that walk (and its own callback) instead of having them cleared behind it.
+    // keeps that walk (and its own callback) instead of having them cleared behind it. The owner is
+    // asked first, as the mover may be its own owner and switches itself off here.
     std::function<void()> action = std::move(_completeAction);
     _completeAction = nullptr;
+    const bool ownerPresent = !_owned || OwnerPresent();
+    _owner.Reset();
+    _owned = false;
+    // A walk that ends within its reach stops there instead of pushing on into the crowd.
+    if (_reach > 0.f) agent->ResetPath();
+    _reach = 0.f;
     _completed = true;
     SetEnabled(false);
-    if (action) action();
+    if (action && ownerPresent) action();
 }
 
 void AIMovement::Reflect(engine::Fields& f) {

@@ -43,12 +43,9 @@ void AssistantJobState::SetCollider(bool on) {
 }
 
 void AssistantJobState::MoveAndSwitchOn(const glm::vec3& target) {
-    // A walk the state started but did not see end (it was left meanwhile) must not switch the
-    // collider on under whichever state is current by then.
-    if (AIMovement* m = _movement.Get())
-        m->Move(target).OnComplete([this] {
-            if (enabled()) SetCollider(true);
-        });
+    // The walk is the state's: left before it arrives, the collider is not switched on under
+    // whichever state is current by then.
+    if (AIMovement* m = _movement.Get()) m->Move(target, this).OnComplete([this] { SetCollider(true); });
 }
 
 bool AssistantJobState::Heading(const glm::vec3& target) const {

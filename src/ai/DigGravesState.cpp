@@ -40,8 +40,7 @@ engine::Routine DigGravesState::Process() {
         if (engine::Transform* serve = grave->ServePoint()) {
             const glm::vec3 target = serve->position();
             if (AIMovement* m = _movement.Get())
-                m->Move(target).OnComplete([this] {
-                    if (!enabled()) return;
+                m->Move(target, this).OnComplete([this] {
                     SetCollider(true);
                     const Grave* g = _grave.Get();
                     if (AIMovement* mover = _movement.Get(); mover && g && g->ServePoint())

@@ -35,7 +35,7 @@ void IdleState::Entered() {
 void IdleState::OnTick(float /*dt*/) {
     // Walked anew every frame in effect: a walk already on its way there is kept rather than
     // planned again (the crowd walks a pushed agent back to its destination by itself).
-    if (AIMovement* m = _movement.Get(); m && !Heading(_target)) m->Move(_target);
+    if (AIMovement* m = _movement.Get(); m && !Heading(_target)) m->Move(_target, this);
 }
 
 void IdleState::Left() { SetCollider(true); }

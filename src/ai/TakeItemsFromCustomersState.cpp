@@ -70,17 +70,23 @@ engine::Routine TakeItemsFromCustomersState::Process() {
             }
             co_await engine::NextFrame();
         } else if (OrderDone(queue->Peek())) {
-            // Take coffins from the queue.
-            GoToQueue();
+            // Take coffins from the queue. From the first wait on, the queue and the crematorium
+            // are reached only through these Refs: either may have gone while the worker waited.
             engine::Ref<CustomerQueue> line = queue;
+            engine::Ref<Conveyor> fire = conveyor;
+            GoToQueue();
             co_await engine::Until([this, &line] { return !_selfStack || !line || _selfStack->IsFull() || line->Empty(); });
             SetCollider(false);
 
             // Fill the crematorium.
-            engine::Ref<Conveyor> fire = conveyor;
-            _crematoryConveyor = conveyor;
-            Reserve(*conveyor);
-            if (const engine::Transform* place = conveyor->PlacePoint()) MoveAndSwitchOn(place->position());
+            Conveyor* furnace = fire.Get();
+            if (!furnace) {
+                co_await engine::NextFrame();
+                continue;
+            }
+            _crematoryConveyor = furnace;
+            Reserve(*furnace);
+            if (const engine::Transform* place = furnace->PlacePoint()) MoveAndSwitchOn(place->position());
             co_await engine::Until([this, &fire] { return !_selfStack || !fire || fire->FullInput() || _selfStack->Count() == 0; });
             co_await engine::Seconds(kFillWait);
 

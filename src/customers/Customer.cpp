@@ -6,11 +6,19 @@
 #include "customers/PurchaseList.h"
 #include "customers/PurchaseListFactory.h"
 #include "money/MoneyPayer.h"
+#include "platform/base/WorldContext.h"
 #include "platform/data/Fields.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "stacks/Items.h"
 #include "stacks/StackPresenter.h"
+
+namespace {
+struct NoOtherKindReported {
+    bool done = false;
+};
+} // namespace
 
 Customer::Customer() : _purchaseList(std::make_unique<::PurchaseList>()) {}
 Customer::~Customer() = default;
@@ -28,8 +36,7 @@ void Customer::TakeBodies() {
     for (int32_t i = 0; i < coffins; ++i) {
         const Pair* other = _customersContent->TryGetRandomEntry([own](CustomerType kind) { return kind != own; });
         if (!other) {
-            static bool reported = false;
-            if (!reported) {
+            if (bool& reported = scene().context().Get<NoOtherKindReported>().done; !reported) {
                 reported = true;
                 std::fprintf(stderr,
                              "%s: its CustomersContent has no available entry of the other kind; it carries no bodies\n",

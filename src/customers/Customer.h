@@ -9,7 +9,7 @@
 // the bodies actually carried (CreateNewPurchaseList).
 //
 // With no available entry of the other kind the customer carries no bodies (and its rebuilt order
-// is empty); it says so once on stderr, naming the catalogue.
+// is empty); it says so once per game on stderr, naming the catalogue.
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,9 @@
 // Intention icons: the table of pictures, the icon view and the merged source.
 #include <algorithm>
+#include <string>
 
-#include "customers/ChildrenIntentionSourceListener.h"
 #include "core/IIntentionSource.h"
+#include "customers/ChildrenIntentionSourceListener.h"
 #include "customers/IntentionTypeViewsContainer.h"
 #include "customers/IntentionView.h"
 #include "customers/StackableItemView.h"
@@ -15,7 +16,9 @@
 const IntentionTypeView& IntentionTypeViewsContainer::GetForType(IntentionType nextIntentionType) const {
     for (const IntentionTypeView& v : _typeViews)
         if (v.IntentionType == nextIntentionType) return v;
-    throw engine::InvalidOperationException();
+    throw engine::InvalidOperationException("IntentionTypeViewsContainer::GetForType on '" + name() +
+                                            "': no picture for intention " +
+                                            std::to_string(static_cast<int>(nextIntentionType)));
 }
 
 void IntentionTypeViewsContainer::Reflect(engine::Fields& f) { f("_typeViews", _typeViews); }

@@ -61,29 +61,32 @@ void JoinGraveyardQueue::OnFirstCustomerChanged(Customer* customer) {
 }
 
 engine::Routine JoinGraveyardQueue::GraveRoutine() {
-    Customer* self = Parent();
-    AIMovement* movement = Movement();
-    CustomerQueue* queue = JoinedCustomerQueue();
-    if (!self || !movement || !queue) co_return;
-    const glm::vec3 waitingPoint = queue->GetPosition(self);
+    // Only what is looked up again after each wait is used after it: the grave (a Ref, as it may
+    // be bought away or destroyed while we walk), the queue and the mover.
+    const engine::Ref<Customer> self = Parent();
+    if (!self || !Movement() || !JoinedCustomerQueue()) co_return;
+    const glm::vec3 waitingPoint = JoinedCustomerQueue()->GetPosition(self.Get());
     while (enabled()) {
         co_await engine::Until([this] {
             GravesContainer* graves = Graves();
             return graves && graves->HasEmptyGrave();
         });
-        Grave& grave = Graves()->TakeEmptyGrave();
-        _grave = &grave;
-        grave.Lock(self);
+        GravesContainer* graves = Graves();
+        if (!self || !graves || !graves->HasEmptyGrave()) continue;
+        Grave& taken = graves->TakeEmptyGrave();
+        _grave = &taken;
+        taken.Lock(self.Get());
 
         SetSelfCollider(false);
-        movement->Enable();
+        if (AIMovement* movement = Movement()) movement->Enable();
         StackPresenter* stack = _selfStack.Get();
         const int32_t carried = stack ? stack->Count() : 0;
-        engine::Transform* place = grave.PlacePoint();
-        if (place) {
+        if (engine::Transform* place = taken.PlacePoint()) {
             StartWalk(place->position());
-            co_await engine::Until([this] { return _arrived; });
-            if (engine::Transform* point = grave.PlacePoint()) movement->Look(point->forward());
+            co_await engine::Until([this] { return _arrived || !_grave; });
+            const Grave* grave = _grave.Get();
+            if (engine::Transform* point = grave ? grave->PlacePoint() : nullptr)
+                if (AIMovement* movement = Movement()) movement->Look(point->forward());
         }
         UpdateIntention(IntentionType::NullIntention);
         SetSelfCollider(true);
@@ -96,11 +99,11 @@ engine::Routine JoinGraveyardQueue::GraveRoutine() {
         SetSelfCollider(false);
         ReleaseGrave();
 
-        GravesContainer* graves = Graves();
-        if (!graves || !graves->HasEmptyGrave()) {
+        if (GravesContainer* left = Graves(); !left || !left->HasEmptyGrave()) {
             StartWalk(waitingPoint);
             co_await engine::Until([this] { return _arrived; });
-            if (CustomerQueue* q = JoinedCustomerQueue()) movement->Look(-q->transform().forward());
+            if (CustomerQueue* q = JoinedCustomerQueue())
+                if (AIMovement* movement = Movement()) movement->Look(-q->transform().forward());
         }
         _grave.Reset();
     }
@@ -108,8 +111,8 @@ engine::Routine JoinGraveyardQueue::GraveRoutine() {
 
 void JoinGraveyardQueue::StartWalk(glm::vec3 target) {
     _arrived = false;
-    // The callback only sets a flag on the state: harmless if it fires after the state has ended.
-    if (AIMovement* movement = Movement()) movement->Move(target).OnComplete([this] { _arrived = true; });
+    if (AIMovement* movement = Movement())
+        movement->Move(target, this).OnComplete([this] { _arrived = true; });
 }
 
 void JoinGraveyardQueue::SetSelfCollider(bool on) {

@@ -63,7 +63,7 @@ void JoinQueue::GoToSlot() {
     AIMovement* m = Movement();
     CustomerQueue* queue = _customerQueue.Get();
     if (!m || !queue) return;
-    m->Move(queue->GetPosition(_parent.Get())).OnComplete([this] { OnArrivedAtSlot(); });
+    m->Move(queue->GetPosition(_parent.Get()), this).OnComplete([this] { OnArrivedAtSlot(); });
 }
 
 void JoinQueue::OnArrivedAtSlot() {

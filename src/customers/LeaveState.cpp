@@ -5,9 +5,22 @@
 #include "ai/AIMovement.h"
 #include "ai/CharacterReferences.h"
 #include "customers/Customer.h"
+#include "platform/base/WorldContext.h"
 #include "platform/data/Fields.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+
+namespace {
+struct NoExitReported {
+    bool done = false;
+};
+} // namespace
+
+float LeaveState::ExitReach(const AIMovement& movement) {
+    const engine::NavAgent* agent = movement.Agent();
+    return agent ? 2.f * agent->radius() : 0.f;
+}
 
 void LeaveState::OnWake() {
     for (engine::SceneObject* o = &object(); o && !_parent; o = o->parent()) _parent = o->GetComponent<Customer>();
@@ -19,8 +32,7 @@ void LeaveState::OnEnable() {
     CharacterReferences* references = _parent ? _parent->References() : nullptr;
     engine::SceneObject* exit = references ? references->ExitPoint() : nullptr;
     if (!m || !exit) {
-        static bool reported = false;
-        if (!reported) {
+        if (bool& reported = scene().context().Get<NoExitReported>().done; !reported) {
             reported = true;
             std::fprintf(stderr, "%s: no exit point in the character references; the customer leaves where it stands\n",
                          Describe().c_str());
@@ -29,7 +41,7 @@ void LeaveState::OnEnable() {
         return;
     }
     m->Enable();
-    m->Move(exit->transform().position()).OnComplete([this] { Gone(); });
+    m->Move(exit->transform().position(), this).Within(ExitReach(*m)).OnComplete([this] { Gone(); });
 }
 
 void LeaveState::Gone() {

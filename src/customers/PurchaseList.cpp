@@ -1,6 +1,8 @@
 #include "customers/PurchaseList.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <new>
 
 #include "platform/base/Errors.h"
@@ -51,22 +53,38 @@ PurchaseList::Line* PurchaseList::Find(StackableType type) {
     return nullptr;
 }
 
+namespace {
+// Sums stop at the largest 32-bit value, as the balance does: a price that wrapped would turn
+// negative and pay nothing (or take money) for the largest orders.
+int32_t SaturatingAdd(int32_t a, int64_t b) {
+    return static_cast<int32_t>(std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+uint64_t g_nextSerial = 0;
+} // namespace
+
+PurchaseList::PurchaseList() : _serial(++g_nextSerial) {}
+
 PurchaseList& PurchaseList::Add(StackableType type, int32_t count) {
     if (count <= 0) return *this;
     if (Line* line = Find(type)) {
-        line->second += count;
+        line->second = SaturatingAdd(line->second, count);
     } else {
         // Only a kind outside the enumeration could get here with every line taken.
-        if (_count == _lines.size()) throw engine::InvalidOperationException("an order holds one line per item kind");
+        if (_count == _lines.size())
+            throw engine::InvalidOperationException("PurchaseList::Add of " + std::string(ToString(type)) +
+                                                    ": an order holds one line per item kind");
         _lines[_count++] = Line(type, count);
     }
-    _totalPrice += count * kPricePerItem;
+    _totalPrice = SaturatingAdd(_totalPrice, static_cast<int64_t>(count) * kPricePerItem);
     return *this;
 }
 
 void PurchaseList::Remove(StackableType type) {
     Line* line = Find(type);
-    if (!line) throw engine::InvalidOperationException();
+    if (!line)
+        throw engine::InvalidOperationException("PurchaseList::Remove of " + std::string(ToString(type)) +
+                                                ": the order has no line of that kind");
     if (line->second > 1) {
         --line->second;
         return;

@@ -6,6 +6,10 @@
 // Owned by its customer and replaced whole when a new order is made. A customer makes a new
 // order each time it leaves the shop queue for a desk, so orders allocate nothing: the lines sit
 // in the order itself (one per item kind at most) and orders reuse the memory of those dropped.
+// Reused memory means a pointer kept to an order can come to point at another one: whoever must
+// tell them apart keeps the Serial, which no two orders of a run share.
+//
+// TotalPrice and the line counts saturate at the largest 32-bit value, as the balance does.
 
 #include <array>
 #include <cstddef>
@@ -23,6 +27,8 @@ public:
 
     engine::Event<> BecameEmpty;
 
+    PurchaseList();
+
     // Grows the kind's line (or appends one) and the price. A count of 0 or less adds nothing: a
     // line that can never be delivered would keep the order from ever becoming empty.
     PurchaseList& Add(StackableType type, int32_t count);
@@ -35,6 +41,8 @@ public:
     bool Contains(StackableType type) const { return Count(type) > 0; }
     int32_t TotalPrice() const { return _totalPrice; }
     bool Empty() const { return _count == 0; }
+    // Unique among the orders of the run (from 1).
+    uint64_t Serial() const { return _serial; }
 
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size) noexcept;
@@ -45,4 +53,5 @@ private:
     std::array<Line, std::size(kAllStackableTypes)> _lines{};
     std::size_t _count = 0;
     int32_t _totalPrice = 0;
+    uint64_t _serial;
 };

@@ -4,11 +4,19 @@
 
 #include "ai/AIMovement.h"
 #include "ai/CharacterReferences.h"
+#include "customers/LeaveState.h"
 #include "customers/RevivedCustomer.h"
 #include "money/MoneyPayer.h"
+#include "platform/base/WorldContext.h"
 #include "platform/data/Fields.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
+
+namespace {
+struct NoExitReported {
+    bool done = false;
+};
+} // namespace
 
 void ReviveLeaveState::OnWake() {
     for (engine::SceneObject* o = &object(); o && !_parent; o = o->parent()) _parent = o->GetComponent<RevivedCustomer>();
@@ -25,8 +33,7 @@ void ReviveLeaveState::OnEnable() {
     CharacterReferences* references = parent ? parent->References() : nullptr;
     engine::SceneObject* exit = references ? references->ExitPoint() : nullptr;
     if (!m || !exit) {
-        static bool reported = false;
-        if (!reported) {
+        if (bool& reported = scene().context().Get<NoExitReported>().done; !reported) {
             reported = true;
             std::fprintf(stderr, "%s: no exit point in the character references; the revived character goes where it stands\n",
                          Describe().c_str());
@@ -35,7 +42,10 @@ void ReviveLeaveState::OnEnable() {
         return;
     }
     m->Enable();
-    m->Move(exit->transform().position()).OnComplete([this] { Gone(); });
+    // Out through the same crowd as the customers, so it leaves as they do.
+    m->Move(exit->transform().position(), this).Within(LeaveState::ExitReach(*m)).OnComplete([this] {
+        Gone();
+    });
 }
 
 void ReviveLeaveState::Gone() {

@@ -1,7 +1,8 @@
 #pragma once
 // The way out of a revived character: on entry it starts throwing its bills (the payer's loose
 // bills, after the payer's own delay), walks to the level's exit point and is removed there. It
-// pays as it sets off, not when it arrives.
+// pays as it sets off, not when it arrives. Like a customer's, the walk out ends within
+// LeaveState::ExitReach of the point, so a crowd of leavers does not hold it off for ever.
 
 #include "ai/State.h"
 #include "platform/scene/Ref.h"

@@ -17,7 +17,8 @@ bool ShopQueues::Empty() const {
 }
 
 void ShopQueues::Add(CustomerQueue* queue) {
-    if (!queue) throw engine::InvalidOperationException();
+    if (!queue)
+        throw engine::InvalidOperationException("ShopQueues::Add on " + Describe() + ": no queue given");
     _queues.emplace_back(queue);
 }
 

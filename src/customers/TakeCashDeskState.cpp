@@ -45,7 +45,7 @@ void TakeCashDeskState::TryTakeDesk() {
     engine::SceneObject* waitPoint = desk->Take(self);
     Listen(self->PurchaseList());
     const glm::vec3 target = waitPoint ? waitPoint->transform().position() : desk->transform().position();
-    m->Move(target).OnComplete([this] { OnArrived(); });
+    m->Move(target, this).OnComplete([this] { OnArrived(); });
 }
 
 void TakeCashDeskState::WaitForDesk(bool wait) {
@@ -91,18 +91,27 @@ void TakeCashDeskState::OnArrived() {
         }
     }
     TookTable.Raise(self);
-    if (PurchaseList* order = self->PurchaseList(); order && order->Empty() && _listening) OnOrderEmpty();
+    if (PurchaseList* order = ListenedOrder(); order && order->Empty()) OnOrderEmpty();
 }
 
 void TakeCashDeskState::Listen(PurchaseList* order) {
     StopListening();
-    _listening = order;
-    if (order) order->BecameEmpty.Subscribe(this, &TakeCashDeskState::OnOrderEmpty);
+    if (!order) return;
+    _listening = order->Serial();
+    order->BecameEmpty.Subscribe(this, &TakeCashDeskState::OnOrderEmpty);
+}
+
+PurchaseList* TakeCashDeskState::ListenedOrder() const {
+    const Customer* self = _parent.Get();
+    PurchaseList* order = self ? self->PurchaseList() : nullptr;
+    return order && _listening != 0 && order->Serial() == _listening ? order : nullptr;
 }
 
 void TakeCashDeskState::StopListening() {
-    if (_listening) _listening->BecameEmpty.Unsubscribe(this, &TakeCashDeskState::OnOrderEmpty);
-    _listening = nullptr;
+    // An order the customer has replaced took its subscribers with it.
+    if (PurchaseList* order = ListenedOrder())
+        order->BecameEmpty.Unsubscribe(this, &TakeCashDeskState::OnOrderEmpty);
+    _listening = 0;
 }
 
 void TakeCashDeskState::OnOrderEmpty() {
@@ -114,11 +123,14 @@ void TakeCashDeskState::OnOrderEmpty() {
 
 engine::Routine TakeCashDeskState::LeaveDesk() {
     co_await engine::Seconds(kDelayBeforeTaking);
-    CashDesk* desk = _desk.Get();
-    if (desk) {
-        std::vector<Stackable*> items = desk->TakeAllItems();
-        for (Stackable* item : items) {
-            if (!item) continue;
+    if (CashDesk* desk = _desk.Get()) {
+        std::vector<engine::Ref<Stackable>> items;
+        for (Stackable* item : desk->TakeAllItems())
+            items.emplace_back(item);
+        for (const engine::Ref<Stackable>& ref : items) {
+            // Gone while we waited for it (burnt, merged, cleared with the desk): nothing to take.
+            Stackable* item = ref.Get();
+            if (!item || item->IsDestroying()) continue;
             StackPresenter* own = _selfStack.Get();
             if (own && own->CanAddToStack(item->Type()))
                 own->AddToStack(item);

@@ -13,7 +13,14 @@
 //  - With no free desk on entry it stands where it is and takes the next desk that becomes free
 //    or is bought. (With several shop queues the heads of two queues may both answer one free
 //    desk; the one that comes second waits here instead of being stuck without a desk.)
+//
+// The walk to the desk is the state's own: leaving the state stops it and drops its arrival. The
+// leaving routine outlives the state but not what it hands over: the desk and each item are held
+// by Ref across its waits, so a desk or an item that went meanwhile is skipped. The order listened
+// to is known by its Serial and found again on the customer, never kept as a pointer: orders reuse
+// each other's memory.
 
+#include <cstdint>
 #include <string>
 
 #include "ai/State.h"
@@ -59,9 +66,11 @@ private:
     void OnOrderEmpty();
     void Listen(PurchaseList* order);
     void StopListening();
+    // The order listened to, while it is still the customer's current one.
+    PurchaseList* ListenedOrder() const;
     engine::Routine LeaveDesk();
 
-    PurchaseList* _listening = nullptr;
+    uint64_t _listening = 0; // Serial of the order whose BecameEmpty we hear; 0: none
     bool _leaving = false;
     engine::Ref<CashDeskList> _waitingOn; // the list whose desks we wait for, while waiting
 };

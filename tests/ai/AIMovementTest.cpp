@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "ai/AIMovement.h"
 #include "ai/AvoidancePrioritySettings.h"
@@ -11,6 +12,8 @@
 #include "platform/navigation/NavSurface.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestWorld.h"
 
@@ -42,7 +45,7 @@ TEST_F(Movement, IsSwitchedOffUntilAMoveAndAgainOnArrival) {
     EXPECT_FALSE(m->enabled());
     EXPECT_FLOAT_EQ(m->Agent()->speed(), 5.f);
     int arrivals = 0;
-    m->Move({3.f, 0.f, 0.f}).OnComplete([&] { ++arrivals; });
+    m->Move({3.f, 0.f, 0.f}, m).OnComplete([&] { ++arrivals; });
     EXPECT_TRUE(m->enabled());
     EXPECT_FALSE(m->Completed());
     ASSERT_TRUE(world.RunUntil([&] { return m->Completed(); }, 5.f));
@@ -56,9 +59,9 @@ TEST_F(Movement, IsSwitchedOffUntilAMoveAndAgainOnArrival) {
 TEST_F(Movement, ASecondMoveBeforeArrivalFiresOnlyTheSecondCallback) {
     AIMovement* m = Walker({-6.f, 0.f, 0.f});
     int first = 0, second = 0;
-    m->Move({6.f, 0.f, 0.f}).OnComplete([&] { ++first; });
+    m->Move({6.f, 0.f, 0.f}, m).OnComplete([&] { ++first; });
     world.RunFor(0.5f);
-    m->Move({-6.f, 0.f, 2.f}).OnComplete([&] { ++second; });
+    m->Move({-6.f, 0.f, 2.f}, m).OnComplete([&] { ++second; });
     ASSERT_TRUE(world.RunUntil([&] { return m->Completed(); }, 10.f));
     world.RunFor(0.2f);
     EXPECT_EQ(first, 0);
@@ -68,7 +71,9 @@ TEST_F(Movement, ASecondMoveBeforeArrivalFiresOnlyTheSecondCallback) {
 TEST_F(Movement, ACallbackThatStartsTheNextWalkKeepsIt) {
     AIMovement* m = Walker({-3.f, 0.f, 0.f});
     bool back = false;
-    m->Move({0.f, 0.f, 0.f}).OnComplete([&] { m->Move({-3.f, 0.f, 0.f}).OnComplete([&] { back = true; }); });
+    m->Move({0.f, 0.f, 0.f}, m).OnComplete([&] {
+        m->Move({-3.f, 0.f, 0.f}, m).OnComplete([&] { back = true; });
+    });
     ASSERT_TRUE(world.RunUntil([&] { return back; }, 10.f));
     EXPECT_NEAR(m->transform().position().x, -3.f, 0.05f);
 }
@@ -95,13 +100,69 @@ TEST_F(Movement, TheArrivalThresholdIsTheStoppingDistanceInFloatsAndZeroArrivesA
 TEST_F(Movement, StopDropsThePathAndTheCallback) {
     AIMovement* m = Walker({-5.f, 0.f, 0.f});
     bool called = false;
-    m->Move({5.f, 0.f, 0.f}).OnComplete([&] { called = true; });
+    m->Move({5.f, 0.f, 0.f}, m).OnComplete([&] { called = true; });
     world.RunFor(0.3f);
     m->Stop();
     world.RunFor(3.f);
     EXPECT_FALSE(called);
     EXPECT_FALSE(m->Completed());
     EXPECT_LT(m->transform().position().x, 0.f);
+}
+
+// A walk belongs to whoever asked for it: once that component is switched off or goes, its
+// callback (which captures it) is dropped and the walk stops where it stands.
+TEST_F(Movement, AWalkEndsUnheardWhenItsOwnerIsSwitchedOffOrGoes) {
+    struct Case {
+        const char* name;
+        void (*leave)(engine::Component& owner);
+    };
+    const Case cases[] = {
+        {"the owner is disabled", [](engine::Component& o) { o.SetEnabled(false); }},
+        {"the owner's object is deactivated", [](engine::Component& o) { o.object().SetActive(false); }},
+        {"the owner is destroyed", [](engine::Component& o) { engine::Destroy(&o.object()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AIMovement* m = Walker({-8.f, 0.f, 0.f});
+        auto* owner = world.Make("Owner")->AddComponent<engine::BoxCollider>();
+        bool called = false;
+        m->Move({8.f, 0.f, 0.f}, owner).OnComplete([&] { called = true; });
+        EXPECT_EQ(m->WalkOwner(), owner);
+        world.RunFor(0.5f);
+        c.leave(*owner);
+        world.RunFor(0.2f);
+        EXPECT_FALSE(m->enabled()) << "the walk was stopped";
+        EXPECT_EQ(m->WalkOwner(), nullptr);
+        const float stoppedAt = m->transform().position().x;
+        world.RunFor(5.f);
+        EXPECT_FALSE(called);
+        EXPECT_FALSE(m->Completed());
+        EXPECT_LT(m->transform().position().x, stoppedAt + 0.5f) << "it did not walk on";
+        engine::Destroy(&m->object());
+        world.Step();
+    }
+}
+
+TEST_F(Movement, StopWalkOfStopsOnlyTheOwnersWalkAndACallbackNeedsAnOwner) {
+    AIMovement* m = Walker({-5.f, 0.f, 0.f});
+    auto* owner = world.Make("Owner")->AddComponent<engine::BoxCollider>();
+    auto* other = world.Make("Other")->AddComponent<engine::BoxCollider>();
+    bool arrived = false;
+    m->Move({5.f, 0.f, 0.f}, owner).OnComplete([&] { arrived = true; });
+    m->StopWalkOf(other);
+    EXPECT_TRUE(m->enabled()) << "another's walk is left alone";
+    ASSERT_TRUE(world.RunUntil([&] { return arrived; }, 5.f));
+    m->Move({-5.f, 0.f, 0.f}, owner);
+    m->StopWalkOf(owner);
+    EXPECT_FALSE(m->enabled());
+    try {
+        m->Move({0.f, 0.f, 0.f}).OnComplete([] {});
+        ADD_FAILURE() << "a callback nobody owns was taken";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("AIMovement::OnComplete on AIMovement on 'Walker'"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(Movement, NormalizedSpeedDividesByFiveWhateverTheSpeed) {

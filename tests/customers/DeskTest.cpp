@@ -2,6 +2,7 @@
 // customers share desks.
 #include "CustomersFixture.h"
 
+#include "ai/AIMovement.h"
 #include "core/Progress.h"
 #include "customers/CashDeskInteractable.h"
 #include "customers/CustomerTrigger.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/scene/Scene.h"
 #include "stacks/StackHolder.h"
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
@@ -191,6 +193,55 @@ TEST_F(Desks, TheCustomerTakesItsGoodsOnSchedule) {
     EXPECT_NEAR(tookAll - taken[1].first, 0.25, 0.03);
     EXPECT_NEAR(pileOff, taken[0].first, 0.03);
     EXPECT_NEAR(pileOn - pileOff, 1.0, 0.05);
+    EXPECT_TRUE(desk->Free());
+}
+
+// The walk to the desk is the state's: a customer taken out of the state on its way stops where
+// it is, and the arrival it no longer waits for never lays its bodies on the desk.
+TEST_F(Desks, ACustomerTakenOutOfTheDeskStateOnItsWayStopsAndLaysNothingDown) {
+    Queue({0.f, 0.f, -2.f});
+    CashDesk* desk = Desk({0.f, 0.f, 3.f});
+    Customer* c = SpawnCarrying(1);
+    AIMovement* walk = c->Movement();
+    ASSERT_TRUE(RunUntil([&] { return DeskState(c)->enabled() && walk->enabled(); }));
+    world->RunFor(0.2f);
+    ASSERT_TRUE(walk->enabled()) << "still on its way";
+    c->Transit(nullptr);
+    EXPECT_FALSE(walk->enabled()) << "its walk ended with the state";
+    const glm::vec3 stoppedAt = c->transform().position();
+    world->RunFor(5.f);
+    EXPECT_LT(glm::length(c->transform().position() - stoppedAt), 0.3f) << "it stood where it was left";
+    EXPECT_FALSE(walk->Completed());
+    EXPECT_EQ(Count(desk, T::DeadBody), 0);
+    EXPECT_EQ(c->Stack()->CalculateCount(T::DeadBody), 1);
+}
+
+// The customer takes its goods one every 0.25 s after the desk has handed them all over; one of
+// them destroyed meanwhile (a clearing, a merge) is skipped, never reached through a stale pointer.
+TEST_F(Desks, AGoodDestroyedWhileTheCustomerTakesTheOthersIsSkipped) {
+    EveryGoodOrderable();
+    Queue({0.f, 0.f, -2.f});
+    CashDesk* desk = Desk({0.f, 0.f, 3.f});
+    Customer* c = SpawnCarrying(1);
+    ASSERT_TRUE(RunUntil([&] { return desk->Active() && Count(desk, T::DeadBody) == 1; }));
+    Carrier(Zone(desk, "CoffinZone"), {"Items/Coffin", "Items/Bouquet"});
+    Carrier(Zone(desk, "TombstoneZone"), {"Items/Tombstone"});
+    engine::Ref<Stackable> tombstone;
+    c->PurchaseList()->BecameEmpty.Subscribe([&] {
+        for (Stackable* s : engine::Scene::FindAll<Stackable>())
+            if (s->Type() == T::Tombstone) tombstone = s;
+    });
+    std::vector<T> taken;
+    c->Stack()->Storage().Added.Subscribe([&](Stackable* s) {
+        taken.push_back(s->Type());
+        // Handed over already, waiting its turn: gone before the customer reaches it.
+        if (Stackable* t = tombstone.Get(); t && taken.size() == 1) engine::Destroy(&t->object());
+    });
+    bool tookAll = false;
+    DeskState(c)->TookAllItems.Subscribe([&] { tookAll = true; });
+    ASSERT_TRUE(RunUntil([&] { return tookAll; }));
+    EXPECT_EQ(taken, (std::vector<T>{T::FlowerCoffin}));
+    EXPECT_FALSE(tombstone);
     EXPECT_TRUE(desk->Free());
 }
 

@@ -1,7 +1,9 @@
 // Orders: lines, prices, the shop's factory and the customer catalogue.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <string>
 
 #include "customers/CustomersContent.h"
 #include "customers/PurchaseList.h"
@@ -55,6 +57,25 @@ TEST_F(Orders, EmptyingTheOrderFiresOnceAndKeepsThePrice) {
     EXPECT_EQ(list.TotalPrice(), 30);
     EXPECT_THROW(list.Remove(T::Coffin), engine::InvalidOperationException);
     EXPECT_EQ(emptied, 1);
+}
+
+// The price of the whole order is money like the balance: it saturates instead of wrapping into a
+// negative price (which would pay nothing, or take money, for the largest orders).
+TEST_F(Orders, ThePriceAndTheLinesSaturateAtTheLargestValue) {
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    PurchaseList list;
+    list.Add(T::Coffin, most / 10).Add(T::Coffin, most / 10).Add(T::Bouquet, most);
+    EXPECT_EQ(list.TotalPrice(), most);
+    EXPECT_EQ(list.Count(T::Coffin), 2 * (most / 10));
+    list.Add(T::Bouquet, 1);
+    EXPECT_EQ(list.Count(T::Bouquet), most);
+    EXPECT_EQ(list.TotalPrice(), most);
+    try {
+        list.Remove(T::Urn);
+        ADD_FAILURE() << "an urn was never ordered";
+    } catch (const engine::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("PurchaseList::Remove of Urn"), std::string::npos) << e.what();
+    }
 }
 
 // Orders reuse the memory of dropped ones: a new order must still start as a new one.

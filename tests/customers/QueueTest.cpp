@@ -1,7 +1,10 @@
 // Queues: slots, who walks up when, which queue a customer joins, and what it shows meanwhile.
 #include "CustomersFixture.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/IntentionType.h"
@@ -80,6 +83,30 @@ TEST_F(Queues, MisuseOfAQueueIsRefused) {
     Customer* a = Spawn();
     EXPECT_THROW(queue->Enqueue(a), engine::InvalidOperationException); // full
     EXPECT_THROW(queue->Remove(nullptr), engine::InvalidOperationException);
+}
+
+// A refusal says which call it was and on which queue, so a report from play can be followed.
+TEST_F(Queues, ARefusalNamesTheCallAndTheQueue) {
+    CustomerQueue* queue = Queue({0.f, 0.f, 5.f}, 1);
+    const std::string where = "'" + queue->object().name() + "'";
+    const std::vector<std::pair<std::string, std::function<void()>>> calls = {
+        {"CustomerQueue::Peek", [&] { queue->Peek(); }},
+        {"CustomerQueue::Dequeue", [&] { queue->Dequeue(); }},
+        // The customer joins the one place as it is made; a second Enqueue finds the queue full.
+        {"CustomerQueue::Enqueue", [&] { queue->Enqueue(Spawn()); }},
+        {"CustomerQueue::Remove", [&] { queue->Remove(nullptr); }},
+    };
+    for (const auto& [call, misuse] : calls) {
+        SCOPED_TRACE(call);
+        try {
+            misuse();
+            ADD_FAILURE() << "not refused";
+        } catch (const engine::InvalidOperationException& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(call), std::string::npos) << message;
+            EXPECT_NE(message.find(where), std::string::npos) << message;
+        }
+    }
 }
 
 TEST_F(Queues, ComingBackToAFullQueueJoinsNothingAndLeavingAgainTouchesNobody) {
