@@ -13,9 +13,6 @@
 #include "platform/scene/Scene.h"
 
 namespace app {
-namespace {
-constexpr int kMoneyGift = 200;
-}
 
 void DevPanel::Draw(Game& game, DebugOverlay& overlay) {
 #if !defined(NDEBUG)
@@ -58,23 +55,37 @@ void DevPanel::Draw(Game& game, DebugOverlay& overlay) {
     ImGui::End();
 }
 
-void DevPanel::MoneyButton(Game& game) {
-    const auto wallets = game.scene().FindAllOfType<MoneyHolder>();
-    ImGui::BeginDisabled(wallets.empty());
-    if (ImGui::Button("Add 200 money")) {
-        try {
-            wallets.front()->AddMoney(kMoneyGift);
-            _moneyMessage = "balance " + std::to_string(wallets.front()->Value());
-        } catch (const std::exception& e) {
-            _moneyMessage = e.what();
-        }
+void DevPanel::GiveMoney(engine::Scene& scene) {
+    MoneyHolder* wallet = scene.FindFirst<MoneyHolder>();
+    if (!wallet) {
+        _moneyFailure = "no wallet in the scene";
+        return;
     }
+    try {
+        wallet->AddMoney(kMoneyGift);
+        _moneyFailure.clear();
+    } catch (const std::exception& e) {
+        _moneyFailure = e.what();
+    }
+}
+
+std::string DevPanel::MoneyLabel(const engine::Scene& scene) const {
+    if (!_moneyFailure.empty()) return _moneyFailure;
+    const MoneyHolder* wallet = scene.FindFirst<MoneyHolder>();
+    return wallet ? "balance " + std::to_string(wallet->Value()) : std::string();
+}
+
+void DevPanel::MoneyButton(Game& game) {
+    const bool noWallet = game.scene().FindFirst<MoneyHolder>() == nullptr;
+    ImGui::BeginDisabled(noWallet);
+    if (ImGui::Button("Add 200 money")) GiveMoney(game.scene());
     ImGui::EndDisabled();
-    if (wallets.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+    if (noWallet && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
         ImGui::SetTooltip("No MoneyHolder in the scene (the player carries one)");
-    if (!_moneyMessage.empty()) {
+    const std::string label = MoneyLabel(game.scene());
+    if (!label.empty()) {
         ImGui::SameLine();
-        ImGui::TextUnformatted(_moneyMessage.c_str());
+        ImGui::TextUnformatted(label.c_str());
     }
 }
 
@@ -95,7 +106,7 @@ void DevPanel::ClearButton() {
         if (ImGui::Button("Clear and restart")) {
             _clearRequested = true;
             _progressText.clear();
-            _moneyMessage.clear();
+            _moneyFailure.clear();
             ImGui::CloseCurrentPopup();
         }
         ImGui::SameLine();

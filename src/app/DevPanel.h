@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace engine {
+class Scene;
+}
+
 namespace app {
 
 class DebugOverlay;
@@ -20,6 +24,14 @@ public:
 
     // ImGui calls; between Window::BeginUi and EndUi.
     void Draw(Game& game, DebugOverlay& overlay);
+
+    // The money row, apart from ImGui so that it is read the same headless. The label is the
+    // wallet's balance as it is now, read every frame: a text kept from the last click went stale
+    // as soon as the player spent (430 on the panel, 80 on the counter). A failed gift shows its
+    // reason instead until the next gift.
+    static constexpr int kMoneyGift = 200;
+    void GiveMoney(engine::Scene& scene);
+    std::string MoneyLabel(const engine::Scene& scene) const;
 
     // Set when the player confirmed "Clear the whole store"; the loop takes it.
     bool TakeClearRequest() {
@@ -36,7 +48,7 @@ private:
     bool _visible = false;
     bool _clearRequested = false;
     std::string _progressText;
-    std::string _moneyMessage;
+    std::string _moneyFailure;
 };
 
 } // namespace app

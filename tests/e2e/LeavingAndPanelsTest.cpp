@@ -1,15 +1,19 @@
-// On the real level, headless: a crowd of leavers all gets out through the one exit point.
+// On the real level, headless: a crowd of leavers all gets out through the one exit point, and the
+// developer panel's balance keeps to the wallet while the player pays a buy zone with it.
 #include "PlayedLevel.h"
 
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "ai/CharacterReferences.h"
+#include "app/DevPanel.h"
 #include "customers/Customer.h"
 #include "customers/CustomerSpawner.h"
 #include "customers/LeaveState.h"
 #include "customers/RevivedCustomer.h"
+#include "money/MoneyHolder.h"
 #include "platform/scene/Ref.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -118,6 +122,31 @@ TEST_F(Leaving, ACrowdOfLeaversAllGetsOutAndTheSpawnerForgetsThem) {
                 EXPECT_NE(spawned.Raw(), member.Raw()) << "a leaver is still counted";
         EXPECT_LT(spawner->SpawnedCount(), spawner->MaxCustomers()) << "the spawner has room again";
     }
+}
+
+class DevPanelBalance : public PlayedLevel {
+protected:
+    // The graveyard was bought in an earlier game: the shop's later buy zones are out.
+    void BeforeLoad() override {
+        world->store().SetString("BuyGraveyard",
+                                 R"({"_dynamicCost": {"_totalCost": 100, "_currentCost": 0}})");
+    }
+};
+
+TEST_F(DevPanelBalance, TheLabelReadsTheWalletWhileThePlayerSpendsTheGift) {
+    world->Step();
+    app::DevPanel panel;
+    EXPECT_EQ(panel.MoneyLabel(world->scene()), "balance 0");
+    panel.GiveMoney(world->scene());
+    ASSERT_EQ(wallet->Value(), app::DevPanel::kMoneyGift);
+    EXPECT_EQ(panel.MoneyLabel(world->scene()), "balance 200");
+
+    // Onto the bouquet workshop's buy zone, which takes the money a little every frame.
+    ASSERT_TRUE(WalkTo(At("Shop/AfterGraveyard/BuyBouquetWorkshop")));
+    ASSERT_TRUE(world->RunUntil([&] { return wallet->Value() < 120; }, 10.f)) << wallet->Value();
+    EXPECT_EQ(panel.MoneyLabel(world->scene()), "balance " + std::to_string(wallet->Value()));
+    ASSERT_TRUE(world->RunUntil([&] { return wallet->Value() == 0; }, 10.f)) << wallet->Value();
+    EXPECT_EQ(panel.MoneyLabel(world->scene()), "balance 0");
 }
 
 } // namespace
