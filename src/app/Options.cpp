@@ -31,7 +31,8 @@ std::optional<int> Parse(CLI::App& cli, std::vector<std::string> reversedArgs, O
                                "Render in a window, measure " + std::to_string(kBenchFrames) +
                                    " frames after a warm-up, print the frame times and exit");
     cli.add_flag("--autoplay", o.autoplay,
-                 "A player bot plays (headless, or in the window to watch it); it prints each purchase");
+                 "A player bot plays (headless, or in the window to watch it) and prints each purchase; on a fresh "
+                 "game of its own unless --save names one");
     shot->excludes(headless);
     bench->excludes(headless);
     bench->excludes(shot);
@@ -43,6 +44,8 @@ std::optional<int> Parse(CLI::App& cli, std::vector<std::string> reversedArgs, O
         const int code = cli.exit(e, output, errors);
         return code == 0 ? 0 : kBadCommandLine;
     }
+    // The bot plays a game of its own unless told which save to play: a player's game is theirs.
+    if (o.autoplay && o.savePath.empty()) o.savePath = ":memory:";
     if (!o.screenshot.empty() && !o.frames && !o.seconds) o.frames = kScreenshotFrames;
     if (!o.screenshot.empty() && o.frames && *o.frames == 0) {
         errors << "--screenshot needs at least one frame to draw (--frames 1 or more)\n";

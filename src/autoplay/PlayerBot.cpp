@@ -1,11 +1,16 @@
 #include "autoplay/PlayerBot.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 
 #include "ai/CharacterReferences.h"
+#include <typeinfo>
+
+#include "ai/State.h"
 #include "customers/CashDesk.h"
+#include "customers/Customer.h"
 #include "customers/CashDeskInteractable.h"
 #include "customers/CashDeskTombstoneInteractable.h"
 #include "customers/HumanCustomerInteractable.h"
@@ -18,6 +23,7 @@
 #include "money/MoneyHolder.h"
 #include "money/MoneyZone.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Collider.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -96,6 +102,9 @@ void PlayerBot::AfterLateTick(float dt) {
         _panel = _sight.assistantPanel;
         LogPurchases(now);
         if (_errand.kind != Kind::None && Finished(now)) {
+            if (_trace && _errand.kind == Kind::Bury)
+                std::fprintf(_trace, "          bury ended: player at (%.2f, %.2f), walker %s, stepping in %d\n",
+                             _sight.at.x, _sight.at.z, _walker.Arrived() ? "arrived" : "walking", _errand.pressed);
             if (_trace && (_errand.kind == Kind::Give || _errand.kind == Kind::Take))
                 if (auto* zone = dynamic_cast<TimerStackInteractableZone*>(_errand.target.Get()))
                     std::fprintf(_trace, "          ended on %s: serving %s, player at (%.2f, %.2f)\n",
@@ -110,6 +119,47 @@ void PlayerBot::AfterLateTick(float dt) {
                              _errand.at.x, _errand.at.z, _sight.stack->Count(), _sight.wallet->Value());
         }
         if (_errand.kind == Kind::Wait) _idleSeconds += now - _lastThink;
+        if (_trace && now >= _nextCensus) {
+            _nextCensus = now + (std::getenv("BRIND_CENSUS") ? std::atof(std::getenv("BRIND_CENSUS")) : 60.0);
+            std::fprintf(_trace, "  census %.0f:", now);
+            for (Customer* c : _world.scene().FindAllOfType<Customer>()) {
+                const State* state = c->CurrentState();
+                const glm::vec3 p = c->transform().position();
+                std::fprintf(_trace, " [%s (%.1f, %.1f) %d", state ? typeid(*state).name() : "-", p.x, p.z,
+                             c->object().GetComponent<StackPresenter>() ? c->object().GetComponent<StackPresenter>()->Count() : -1);
+                if (auto* st = c->object().GetComponent<StackPresenter>())
+                    for (Stackable* it : st->Data()) std::fprintf(_trace, " %d", static_cast<int>(it->Type()));
+                for (auto* col : c->object().GetComponentsInChildren<engine::Collider>(true))
+                    std::fprintf(_trace, " col%s", col->isActiveAndEnabled() ? "on" : "off");
+                std::fprintf(_trace, "]");
+            }
+            if (_sight.graves)
+                for (const auto& g : _sight.graves->Graves())
+                    if (g) {
+                        std::fprintf(_trace, " {grave (%.0f,%.0f) coffin %d dug %d locked %d", g->transform().position().x,
+                                     g->transform().position().z, g->HasCoffin(), g->Dug(), g->IsLocked());
+                        for (auto* z : g->object().GetComponentsInChildren<ConveyorInputInteractable>(true))
+                            std::fprintf(_trace, " %s:%s%s", z->object().name().c_str(), z->EnteredStack ? "served" : "-",
+                                         z->isActiveAndEnabled() ? "" : "(off)");
+                        std::fprintf(_trace, "}");
+                    }
+            for (const Desk& d : _sight.desks) {
+                std::fprintf(_trace, " {desk (%.1f) active %d order", d.desk->transform().position().x, d.desk->Active());
+                if (const PurchaseList* o = d.desk->PurchaseList())
+                    for (const auto& [t, n] : o->Items()) std::fprintf(_trace, " %dx%d", n, static_cast<int>(t));
+                std::fprintf(_trace, " places");
+                for (const auto& place : d.desk->CoffinStacks()) {
+                    std::fprintf(_trace, " |");
+                    if (place) for (Stackable* it : place->Data()) std::fprintf(_trace, "%d,", static_cast<int>(it->Type()));
+                }
+                std::fprintf(_trace, "}");
+            }
+            if (_sight.furnace)
+                std::fprintf(_trace, " {furnace full %d waiting %d}", _sight.furnace->conveyor->FullInput(),
+                             _sight.furnace->waiting);
+            if (_sight.urns) std::fprintf(_trace, " {urns %d/%d}", _sight.urns->Count(), _sight.urns->Capacity());
+            std::fprintf(_trace, "\n");
+        }
         _lastThink = now;
     }
     (void)dt;
@@ -178,7 +228,10 @@ bool PlayerBot::Deliver(double now) {
             return true;
         }
         if (IsGoodsForDesk(type)) {
-            for (const Desk& d : _sight.desks)
+            for (const Desk& d : _sight.desks) {
+                // What the order over the desk asks for, not merely what its places could hold.
+                const PurchaseList* order = d.desk->Active() ? d.desk->PurchaseList() : nullptr;
+                if (!order || order->Count(type) <= 0) continue;
                 for (TimerStackInteractableZone* pad : d.pads)
                     if (DeskPadTakes(pad, stack, type) && !WouldLeaveWith(PadPosition(*pad))) {
                         Begin(Kind::Give, pad, PadPosition(*pad), now);
@@ -186,6 +239,7 @@ bool PlayerBot::Deliver(double now) {
                         _doingText = "deliver";
                         return true;
                     }
+            }
         }
         // Into a workshop that makes something of it: the one whose product is wanted first.
         const Station* best = nullptr;
@@ -262,7 +316,7 @@ bool PlayerBot::TendGraves(double now) {
     Grave* nearest = nullptr;
     for (const auto& ref : graves->Graves()) {
         Grave* g = ref.Get();
-        if (!g || !g->CanInteract() || g->IsLocked() || !g->isActiveAndEnabled()) continue;
+        if (!g || !g->CanInteract() || g->IsLocked() || !g->isActiveAndEnabled() || Avoided(g, now)) continue;
         if (!_sight.CarriesNothing() && WouldLeaveWith(g->transform().position())) continue;
         if (!nearest || Flat(g->transform().position(), _sight.at) < Flat(nearest->transform().position(), _sight.at))
             nearest = g;
@@ -296,7 +350,7 @@ bool PlayerBot::CollectMoney(double now, int32_t atLeast) {
     MoneyZone* bestPile = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (MoneyZone* pile : _sight.piles) {
-        if (pile->DollarsValue() < atLeast || pile->Dollars() == 0) continue;
+        if (pile->DollarsValue() < atLeast || pile->Dollars() == 0 || Avoided(pile, now)) continue;
         if (loaded && WouldLeaveWith(pile->transform().position())) continue;
         const float score = Flat(pile->transform().position(), _sight.at) - 0.05f * pile->DollarsValue();
         if (score < bestScore) {
@@ -314,7 +368,7 @@ bool PlayerBot::CollectMoney(double now, int32_t atLeast) {
     if (atLeast > 1) return false;
     DroppableDollar* bestBill = nullptr;
     for (DroppableDollar* bill : _sight.bills) {
-        if (!bill->CanTake()) continue;
+        if (!bill->CanTake() || Avoided(bill, now)) continue;
         if (loaded && WouldLeaveWith(bill->transform().position())) continue;
         if (!bestBill || Flat(bill->transform().position(), _sight.at) < Flat(bestBill->transform().position(), _sight.at))
             bestBill = bill;
@@ -337,13 +391,13 @@ bool PlayerBot::Spend(double now) {
     for (BuyZonePresenter* zone : _sight.buyZones) {
         if (auto* locked = dynamic_cast<LockedBuyZonePresenter*>(zone); locked && !locked->CanUnlock()) continue;
         const int32_t cost = zone->Zone() ? zone->Zone()->CurrentCost() : zone->TotalCost();
-        if (cost > wallet || cost >= cheapestCost) continue;
+        if (cost > wallet || cost >= cheapestCost || Avoided(zone, now)) continue;
         if (!_sight.CarriesNothing() && WouldLeaveWith(zone->transform().position())) continue;
         cheapest = zone;
         cheapestCost = cost;
     }
     const AssistantData* offer = _sight.assistantSpot ? _sight.assistantSpot->PurchasableAssistant() : nullptr;
-    if (offer && offer->Price() <= wallet && offer->Price() < cheapestCost &&
+    if (offer && offer->Price() <= wallet && offer->Price() < cheapestCost && !Avoided(_sight.assistantSpot, now) &&
         (_sight.CarriesNothing() || !WouldLeaveWith(_sight.assistantSpot->transform().position()))) {
         Begin(Kind::Assistant, _sight.assistantSpot, _sight.assistantSpot->transform().position(), now);
         _errand.reach = 0.35f;
@@ -366,11 +420,12 @@ bool PlayerBot::Produce(double now, StackableType product, int32_t count) {
     if (!s || !s->input || s->conveyor->FullInput()) return false;
     if (WouldLeaveWith(PadPosition(*s->input)) && !_sight.CarriesNothing()) return false;
     const StackableType input = s->takes;
-    if (TimerStackableProducer* source = ProducerOf(input)) {
+    if (const Source* source = SourceOf(input)) {
         if (!CanTake(input)) return false;
-        Begin(Kind::Take, source, PadPosition(*source), now);
+        Begin(Kind::Take, source->zone, PadPosition(*source->zone), now);
         _errand.type = input;
-        _errand.want = std::min(_sight.stack->Capacity(), std::max(count, source->MaxCount()));
+        const int32_t there = source->grows ? source->waiting : std::max(count, source->most);
+        _errand.want = _sight.Carried(input) + std::min(_sight.stack->Capacity(), there);
         _errand.patience = 1.5f;
         _doingText = "fetch raw goods";
         return true;
@@ -427,13 +482,25 @@ const Station* PlayerBot::StationGiving(StackableType type) const {
     return nullptr;
 }
 
-TimerStackableProducer* PlayerBot::ProducerOf(StackableType type) const {
-    TimerStackableProducer* best = nullptr;
-    for (TimerStackableProducer* p : _sight.producers)
-        if (p->isActiveAndEnabled() && p->Type() == type &&
-            (!best || Flat(PadPosition(*p), _sight.at) < Flat(PadPosition(*best), _sight.at)))
-            best = p;
+const Source* PlayerBot::SourceOf(StackableType type) const {
+    const Source* best = nullptr;
+    for (const Source& s : _sight.sources)
+        if (s.gives == type &&
+            (!best || Flat(PadPosition(*s.zone), _sight.at) < Flat(PadPosition(*best->zone), _sight.at)))
+            best = &s;
     return best;
+}
+
+bool PlayerBot::Avoided(const engine::Component* target, double now) const {
+    for (const Avoidance& a : _avoided)
+        if (a.target.Get() == target && now < a.until) return true;
+    return false;
+}
+
+void PlayerBot::Avoid(const engine::Component* target, double now) {
+    if (!target) return;
+    std::erase_if(_avoided, [now](const Avoidance& a) { return !a.target || now >= a.until; });
+    _avoided.push_back(Avoidance{engine::Ref<engine::Component>(const_cast<engine::Component*>(target)), now + 20.0});
 }
 
 bool PlayerBot::CanTake(StackableType type) const { return _sight.stack && _sight.stack->CanAddToStack(type); }
@@ -470,10 +537,14 @@ bool PlayerBot::Finished(double now) {
         e.lastSignature = signature;
         e.changed = now;
     }
-    if (now - e.started > e.timeout) return true;
-    if (_walker.Dodges() > 12) return true; // a spot he cannot reach from here
+    if (now - e.started > e.timeout || _walker.Dodges() > 12) { // too long, or a spot he cannot reach
+        Avoid(e.target.Get(), now);
+        return true;
+    }
     const bool arrived = _walker.Arrived();
-    const bool tired = arrived && now - std::max(e.changed, e.started) > e.patience;
+    if (arrived && e.arrived < 0.0) e.arrived = now;
+    // Patience counts from the arrival: nothing can happen on a spot before he stands on it.
+    const bool tired = arrived && now - std::max(e.changed, e.arrived) > e.patience;
     engine::Component* target = e.target.Get();
     switch (e.kind) {
     case Kind::None:

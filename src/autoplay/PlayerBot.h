@@ -75,6 +75,7 @@ private:
         bool forFurnace = false;
         double started = 0.0;
         double changed = 0.0;
+        double arrived = -1.0; // when he first stood on the spot
         int64_t lastSignature = -1;
         bool pressed = false;
     };
@@ -101,11 +102,14 @@ private:
     // Goods the desks still want of `type`, less what the player carries.
     int32_t Wanted(StackableType type) const;
     const Station* StationGiving(StackableType type) const;
-    TimerStackableProducer* ProducerOf(StackableType type) const;
+    const Source* SourceOf(StackableType type) const;
     bool CanTake(StackableType type) const;
     // Whether walking to `to` would cross into another location with goods on the back (the border
     // hands them to a container there).
     bool WouldLeaveWith(const glm::vec3& to) const;
+    // Targets given up on (out of reach, or nothing happened there) are left alone for a while.
+    bool Avoided(const engine::Component* target, double now) const;
+    void Avoid(const engine::Component* target, double now);
 
     engine::World& _world;
     Sight _sight;
@@ -119,9 +123,15 @@ private:
     double _nextLook = 0.0;
     double _idleSeconds = 0.0;
     double _lastThink = 0.0;
+    double _nextCensus = 0.0;
     double _stuckGoods = -1.0; // since when the player carries goods nobody takes
     bool _furnaceLoad = false; // what is carried came from the crematory queue
     std::vector<Purchase> _purchases;
+    struct Avoidance {
+        engine::Ref<engine::Component> target;
+        double until = 0.0;
+    };
+    std::vector<Avoidance> _avoided;
     std::vector<engine::Ref<engine::Component>> _shownZones; // buy zones seen locked
     int32_t _assistantsOwned = -1;
     std::string _offer; // the assistant on offer at the last look, and its price

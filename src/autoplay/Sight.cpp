@@ -60,7 +60,10 @@ bool Sight::Look(engine::Scene& scene) {
     if (!stack || !wallet) return false;
 
     references = scene.FindFirst<CharacterReferences>();
-    scene.FindAllOfType(producers);
+    sources.clear();
+    scene.FindAllOfType(_producers);
+    for (TimerStackableProducer* p : _producers)
+        if (p->isActiveAndEnabled()) sources.push_back(Source{p, p->Type(), p->MaxCount(), false, 0});
     scene.FindAllOfType(borders);
 
     // Pads, sorted by what the station behind them does.
@@ -99,9 +102,13 @@ bool Sight::Look(engine::Scene& scene) {
             else if (urns && pad.parent() && pad.parent() == urns->object().parent()) urnInput = in;
             // Otherwise a grave's pad: the customers lay their goods there, not the player.
         } else if (auto* out = dynamic_cast<ConveyorOutputInteractable*>(zone)) {
+            StackPresenter* end = out->ConveyorEndStack();
             if (Station* s = stationOf(OwnerOf<Conveyor>(pad))) {
                 s->output = out;
-                s->waiting = out->ConveyorEndStack() ? out->ConveyorEndStack()->Count() : 0;
+                s->waiting = end ? end->Count() : 0;
+            } else if (end && end->Count() > 0) {
+                // No machine behind it: a bush, whose grown items are taken here.
+                sources.push_back(Source{out, end->Data().front()->Type(), end->Capacity(), true, end->Count()});
             }
         } else if (dynamic_cast<CashDeskInteractable*>(zone) || dynamic_cast<CashDeskTombstoneInteractable*>(zone)) {
             CashDesk* owner = OwnerOf<CashDesk>(pad);

@@ -56,6 +56,16 @@ struct Station {
     int32_t waiting = 0; // items in its output
 };
 
+// Where raw goods come from: a tree or a rock that gives one whenever asked, or a bush that grows
+// a few and gives what has grown.
+struct Source {
+    TimerStackInteractableZone* zone = nullptr;
+    StackableType gives = StackableType::Wood;
+    int32_t most = 0;      // how many of them a visit may carry away
+    bool grows = false;    // a bush: only what has grown is there
+    int32_t waiting = 0;   // grown and not yet taken (a bush)
+};
+
 struct Desk {
     CashDesk* desk = nullptr;
     // Pads that take goods for this desk's order.
@@ -72,7 +82,7 @@ struct Sight {
     glm::vec3 at{0.f};
 
     CharacterReferences* references = nullptr;
-    std::vector<TimerStackableProducer*> producers;
+    std::vector<Source> sources;
     std::vector<Station> workshops; // every conveyor of the shop
     std::optional<Station> furnace;
     ConveyorInputInteractable* urnInput = nullptr;
@@ -100,6 +110,7 @@ struct Sight {
 
 private:
     std::vector<TimerStackInteractableZone*> _zones;
+    std::vector<TimerStackableProducer*> _producers;
     std::vector<Conveyor*> _conveyors;
     std::vector<CashDesk*> _cashDesks;
 };

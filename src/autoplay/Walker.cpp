@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
@@ -25,6 +26,7 @@ constexpr float kEaseDistance = 0.8f;
 void Walker::SetTarget(const glm::vec3& target, float reach) {
     if (_hasTarget && glm::distance(Flat(target), Flat(_target)) < 0.05f) {
         _reach = reach;
+        _dodges = 0;
         return;
     }
     _target = target;
@@ -92,14 +94,20 @@ bool Walker::Step(const glm::vec3& at, double now, const engine::NavigationWorld
         _progressAt = at;
         _progressTime = now;
     } else if (now - _progressTime > kStuckTime) {
-        // Blocked: step to one side of the way for a moment, then plan afresh from there.
+        // Blocked (a customer, a corner): step aside for a moment, then plan afresh from there. Each
+        // new try turns further from the way ahead - to one side, the other, then back the way he
+        // came - and lasts longer, so a pocket between a customer and a counter is walked out of
+        // the way it was walked into.
         const glm::vec2 toward = Flat(_corners[std::min(_next, _corners.size() - 1)]) - here;
         const glm::vec2 ahead = glm::length(toward) > 1e-3f ? glm::normalize(toward) : glm::vec2(1.f, 0.f);
-        const glm::vec2 side = random01 < 0.5f ? glm::vec2(-ahead.y, ahead.x) : glm::vec2(ahead.y, -ahead.x);
-        _dodge = glm::normalize(side - ahead * (random01 < 0.25f || random01 > 0.75f ? 0.5f : 0.f));
-        _dodgeUntil = now + kDodgeTime;
+        static constexpr float kTurns[] = {1.57f, -1.57f, 2.36f, -2.36f, 3.14f, 0.79f, -0.79f};
+        const float turn = kTurns[static_cast<size_t>(_dodges) % std::size(kTurns)] + (random01 - 0.5f) * 0.4f;
+        _dodge = glm::vec2(ahead.x * std::cos(turn) - ahead.y * std::sin(turn),
+                           ahead.x * std::sin(turn) + ahead.y * std::cos(turn));
+        const float lasts = kDodgeTime * (1.f + 0.5f * static_cast<float>(std::min(_dodges, 6)));
+        _dodgeUntil = now + lasts;
         _progressAt = at;
-        _progressTime = now + kDodgeTime;
+        _progressTime = now + lasts;
         _planned = false;
         ++_dodges;
         Feed(input, _dodge);

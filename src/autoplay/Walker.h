@@ -29,7 +29,8 @@ public:
     // Seconds a sidestep lasts.
     static constexpr float kDodgeTime = 0.45f;
 
-    // A new destination; the same one again (within a few centimetres) keeps the current plan.
+    // A new destination; the same one again (within a few centimetres) keeps the current plan, but
+    // counts its sidesteps afresh.
     void SetTarget(const glm::vec3& target, float reach = kDefaultReach);
     // Stops where he is: the stick goes back to the centre.
     void Stop(engine::Input& input);

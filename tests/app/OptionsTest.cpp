@@ -67,6 +67,15 @@ TEST(Options, GoodLinesSetWhatTheySay) {
              ASSERT_TRUE(o.seconds);
          }},
         {{"--bench"}, [](const Options& o) { EXPECT_TRUE(o.bench); }},
+        // The bot never plays on the player's own save unless told to.
+        {{"--autoplay"}, [](const Options& o) {
+             EXPECT_TRUE(o.autoplay);
+             EXPECT_EQ(o.savePath, ":memory:");
+         }},
+        {{"--autoplay", "--headless", "--save", "bot.sqlite"}, [](const Options& o) {
+             EXPECT_TRUE(o.autoplay);
+             EXPECT_EQ(o.savePath, "bot.sqlite");
+         }},
         {{"--data", kDataDir}, [](const Options& o) { EXPECT_EQ(o.dataDir, kDataDir); }},
     };
     for (const Good& line : lines) {
