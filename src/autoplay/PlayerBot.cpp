@@ -29,6 +29,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/Rect.h"
 #include "platform/world/World.h"
 #include "player/PlayerCurrentLocation.h"
@@ -87,7 +88,7 @@ void PlayerBot::AfterLateTick(float dt) {
     engine::Input* input = engine::Input::Current();
     if (!input) return;
     if (_pointerDown) { // a tap is a press on one frame and its release on the next
-        input->FeedPointerUp(input->PointerPosition());
+        input->FeedPointerUp(_pressedAt); // where it went down: a tap, not a drag
         _pointerDown = false;
     }
     const double now = _world.clock().time();
@@ -105,6 +106,13 @@ void PlayerBot::AfterLateTick(float dt) {
             if (_trace && _errand.kind == Kind::Bury)
                 std::fprintf(_trace, "          bury ended: player at (%.2f, %.2f), walker %s, stepping in %d\n",
                              _sight.at.x, _sight.at.z, _walker.Arrived() ? "arrived" : "walking", _errand.pressed);
+            if (_trace && _errand.kind == Kind::Take && _walker.Arrived())
+                if (auto* out = dynamic_cast<ConveyorOutputInteractable*>(_errand.target.Get()))
+                    if (out->ConveyorEndStack() && out->ConveyorEndStack()->Count() > 0 && CanTake(_errand.type) &&
+                        _sight.Carried(_errand.type) < _errand.want && !_sight.stack->IsFull() &&
+                        out->ConveyorEndStack()->CanRemoveFromStack(_errand.type))
+                        std::fprintf(_trace, "          STALL: %s holds %d and gives nothing to a player who stands in it\n",
+                                     out->object().name().c_str(), out->ConveyorEndStack()->Count());
             if (_trace && (_errand.kind == Kind::Give || _errand.kind == Kind::Take))
                 if (auto* zone = dynamic_cast<TimerStackInteractableZone*>(_errand.target.Get()))
                     std::fprintf(_trace, "          ended on %s: serving %s, player at (%.2f, %.2f)\n",
@@ -647,7 +655,14 @@ void PlayerBot::Act(double now) {
         if (!rect) return;
         const glm::vec2 screen = rect->ScreenPosition();
         const glm::vec2 window(screen.x, input->screenSize().y - screen.y);
+        if (_trace) {
+            auto* ptr = engine::ui::Pointer::Current();
+            auto* hit = ptr ? ptr->ButtonAt(screen) : nullptr;
+            std::fprintf(_trace, "          press the buy button at screen (%.0f, %.0f): pointer finds %s\n", screen.x,
+                         screen.y, hit ? hit->object().name().c_str() : "nothing");
+        }
         input->FeedPointerDown(window);
+        _pressedAt = window;
         _pointerDown = true;
         _errand.changed = now;
         return;

@@ -141,6 +141,7 @@ private:
     std::FILE* _trace = nullptr;
     std::string _doingText = "looking";
     bool _pointerDown = false;
+    glm::vec2 _pressedAt{0.f}; // window pixels of the press in progress
 };
 
 } // namespace autoplay
