@@ -98,6 +98,9 @@ private:
     bool Finished(double now);
     void Act(double now);
     void LogPurchases(double now);
+    // What the trace says when an errand ends (see Census).
+    void TraceEnd() const;
+    static constexpr double kCensusInterval = 60.0; // game seconds between two census lines
 
     // Goods the desks still want of `type`, less what the player carries.
     int32_t Wanted(StackableType type) const;

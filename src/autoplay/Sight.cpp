@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskInteractable.h"
 #include "customers/CashDeskTombstoneInteractable.h"
