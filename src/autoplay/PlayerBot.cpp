@@ -3,8 +3,8 @@
 #include "autoplay/Census.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "customers/CharacterReferences.h"
@@ -12,9 +12,9 @@
 
 #include "ai/State.h"
 #include "customers/CashDesk.h"
-#include "customers/Customer.h"
 #include "customers/CashDeskInteractable.h"
 #include "customers/CashDeskTombstoneInteractable.h"
+#include "customers/Customer.h"
 #include "customers/HumanCustomerInteractable.h"
 #include "customers/PurchaseList.h"
 #include "graveyard/ButtonUpdateGraveyard.h"
@@ -25,8 +25,8 @@
 #include "money/MoneyHolder.h"
 #include "money/MoneyZone.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -41,12 +41,12 @@
 #include "production/ConveyorOutputInteractable.h"
 #include "production/TimerStackableProducer.h"
 #include "production/TrashBoxInteractable.h"
-#include "stacks/StackInteractableZones.h"
 #include "shop/AssistantData.h"
 #include "shop/AssistantInventory.h"
 #include "shop/AssistantPurchasePresenter.h"
 #include "shop/AssistantPurchaseView.h"
 #include "shop/CostButtonView.h"
+#include "stacks/StackInteractableZones.h"
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
 #include "unlocking/BuyZone.h"
@@ -57,10 +57,14 @@ namespace autoplay {
 
 namespace {
 
-float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float Flat(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 // Seconds to walk between two points, roughly (the floor's ways are not straight).
-float WalkSeconds(const glm::vec3& a, const glm::vec3& b) { return Flat(a, b) / 4.f; }
+float WalkSeconds(const glm::vec3& a, const glm::vec3& b) {
+    return Flat(a, b) / 4.f;
+}
 
 } // namespace
 
@@ -69,7 +73,7 @@ PlayerBot::PlayerBot(engine::World& world, uint32_t seed) : _world(world), _rand
 void PlayerBot::AfterLateTick(float dt) {
     engine::Input* input = engine::Input::Current();
     if (!input) return;
-    if (_pointerDown) { // a tap is a press on one frame and its release on the next
+    if (_pointerDown) {                   // a tap is a press on one frame and its release on the next
         input->FeedPointerUp(_pressedAt); // where it went down: a tap, not a drag
         _pointerDown = false;
     }
@@ -91,8 +95,9 @@ void PlayerBot::AfterLateTick(float dt) {
         if (_errand.kind == Kind::None) {
             Think(now);
             if (_trace)
-                std::fprintf(_trace, "%8.1f  %-28s at (%5.1f, %5.1f)  carrying %d  wallet %d\n", now, _doingText.c_str(),
-                             _errand.at.x, _errand.at.z, _sight.stack->Count(), _sight.wallet->Value());
+                std::fprintf(_trace, "%8.1f  %-28s at (%5.1f, %5.1f)  carrying %d  wallet %d\n", now,
+                             _doingText.c_str(), _errand.at.x, _errand.at.z, _sight.stack->Count(),
+                             _sight.wallet->Value());
         }
         if (_errand.kind == Kind::Wait) _idleSeconds += now - _lastThink;
         if (_trace && now >= _nextCensus) {
@@ -140,10 +145,13 @@ bool PlayerBot::Avoided(const engine::Component* target, double now) const {
 void PlayerBot::Avoid(const engine::Component* target, double now) {
     if (!target) return;
     std::erase_if(_avoided, [now](const Avoidance& a) { return !a.target || now >= a.until; });
-    _avoided.push_back(Avoidance{engine::Ref<engine::Component>(const_cast<engine::Component*>(target)), now + 20.0});
+    _avoided.push_back(
+        Avoidance{engine::Ref<engine::Component>(const_cast<engine::Component*>(target)), now + 20.0});
 }
 
-bool PlayerBot::CanTake(StackableType type) const { return _sight.stack && _sight.stack->CanAddToStack(type); }
+bool PlayerBot::CanTake(StackableType type) const {
+    return _sight.stack && _sight.stack->CanAddToStack(type);
+}
 
 bool PlayerBot::WouldLeaveWith(const glm::vec3& to) const {
     if (_sight.CarriesNothing() || !_sight.location) return false;
@@ -290,8 +298,8 @@ void PlayerBot::Act(double now) {
         if (_trace) {
             auto* ptr = engine::ui::Pointer::Current();
             auto* hit = ptr ? ptr->ButtonAt(screen) : nullptr;
-            std::fprintf(_trace, "          press the buy button at screen (%.0f, %.0f): pointer finds %s\n", screen.x,
-                         screen.y, hit ? hit->object().name().c_str() : "nothing");
+            std::fprintf(_trace, "          press the buy button at screen (%.0f, %.0f): pointer finds %s\n",
+                         screen.x, screen.y, hit ? hit->object().name().c_str() : "nothing");
         }
         input->FeedPointerDown(window);
         _pressedAt = window;
@@ -307,8 +315,9 @@ void PlayerBot::Act(double now) {
 
 void PlayerBot::LogPurchases(double now) {
     for (BuyZonePresenter* zone : _sight.buyZones) {
-        const bool known = std::any_of(_shownZones.begin(), _shownZones.end(),
-                                       [&](const engine::Ref<engine::Component>& r) { return r.Get() == zone; });
+        const bool known =
+            std::any_of(_shownZones.begin(), _shownZones.end(),
+                        [&](const engine::Ref<engine::Component>& r) { return r.Get() == zone; });
         if (!known) _shownZones.emplace_back(zone);
     }
     for (auto it = _shownZones.begin(); it != _shownZones.end();) {
@@ -319,21 +328,23 @@ void PlayerBot::LogPurchases(double now) {
             if (named->name() == "BuyZone" && named->parent()) named = named->parent(); // an entrance's zone
             _purchases.push_back(Purchase{now, named->name(), zone->TotalCost()});
             if (_log) {
-                std::fprintf(_log, "autoplay: %6.1f min  bought %s for %d\n", now / 60.0, named->name().c_str(),
-                             zone->TotalCost());
+                std::fprintf(_log, "autoplay: %6.1f min  bought %s for %d\n", now / 60.0,
+                             named->name().c_str(), zone->TotalCost());
                 std::fflush(_log); // a watcher reads it as it happens
             }
         }
-        if (!zone || zone->IsUnlocked()) it = _shownZones.erase(it);
-        else ++it;
+        if (!zone || zone->IsUnlocked())
+            it = _shownZones.erase(it);
+        else
+            ++it;
     }
     if (AssistantPurchasePresenter* spot = _sight.assistantSpot) {
         const int32_t owned = spot->Inventory() ? spot->Inventory()->Count() : 0;
         if (_assistantsOwned >= 0 && owned > _assistantsOwned) {
             _purchases.push_back(Purchase{now, _offer.empty() ? "an assistant" : _offer, _offerPrice});
             if (_log) {
-                std::fprintf(_log, "autoplay: %6.1f min  hired %s for %d\n", now / 60.0, _purchases.back().what.c_str(),
-                             _offerPrice);
+                std::fprintf(_log, "autoplay: %6.1f min  hired %s for %d\n", now / 60.0,
+                             _purchases.back().what.c_str(), _offerPrice);
                 std::fflush(_log);
             }
         }

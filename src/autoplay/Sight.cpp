@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "customers/CharacterReferences.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskInteractable.h"
 #include "customers/CashDeskTombstoneInteractable.h"
+#include "customers/CharacterReferences.h"
 #include "customers/HumanCustomerInteractable.h"
 #include "graveyard/ButtonUpdateGraveyard.h"
 #include "graveyard/Gravedigger.h"
@@ -81,8 +81,10 @@ bool Sight::Look(engine::Scene& scene) {
         s.conveyor = c;
         s.takes = c->ResourceType();
         s.gives = c->ProducibleType();
-        if (c == furnaceConveyor) furnace = s;
-        else workshops.push_back(s);
+        if (c == furnaceConveyor)
+            furnace = s;
+        else
+            workshops.push_back(s);
     }
     auto stationOf = [&](Conveyor* c) -> Station* {
         if (!c) return nullptr;
@@ -93,13 +95,16 @@ bool Sight::Look(engine::Scene& scene) {
     };
     scene.FindAllOfType(_cashDesks);
     desks.clear();
-    for (CashDesk* d : _cashDesks) desks.push_back(Desk{d, {}});
+    for (CashDesk* d : _cashDesks)
+        desks.push_back(Desk{d, {}});
     for (TimerStackInteractableZone* zone : _zones) {
         if (!zone->isActiveAndEnabled()) continue;
         const engine::SceneObject& pad = zone->object();
         if (auto* in = dynamic_cast<ConveyorInputInteractable*>(zone)) {
-            if (Station* s = stationOf(OwnerOf<Conveyor>(pad))) s->input = in;
-            else if (urns && pad.parent() && pad.parent() == urns->object().parent()) urnInput = in;
+            if (Station* s = stationOf(OwnerOf<Conveyor>(pad)))
+                s->input = in;
+            else if (urns && pad.parent() && pad.parent() == urns->object().parent())
+                urnInput = in;
             // Otherwise a grave's pad: the customers lay their goods there, not the player.
         } else if (auto* out = dynamic_cast<ConveyorOutputInteractable*>(zone)) {
             StackPresenter* end = out->ConveyorEndStack();
@@ -108,9 +113,11 @@ bool Sight::Look(engine::Scene& scene) {
                 s->waiting = end ? end->Count() : 0;
             } else if (end && end->Count() > 0) {
                 // No machine behind it: a bush, whose grown items are taken here.
-                sources.push_back(Source{out, end->Data().front()->Type(), end->Capacity(), true, end->Count()});
+                sources.push_back(
+                    Source{out, end->Data().front()->Type(), end->Capacity(), true, end->Count()});
             }
-        } else if (dynamic_cast<CashDeskInteractable*>(zone) || dynamic_cast<CashDeskTombstoneInteractable*>(zone)) {
+        } else if (dynamic_cast<CashDeskInteractable*>(zone) ||
+                   dynamic_cast<CashDeskTombstoneInteractable*>(zone)) {
             CashDesk* owner = OwnerOf<CashDesk>(pad);
             for (Desk& d : desks)
                 if (d.desk == owner) d.pads.push_back(zone);
@@ -146,8 +153,12 @@ bool Sight::Look(engine::Scene& scene) {
     return where;
 }
 
-int32_t Sight::Carried(StackableType type) const { return stack ? stack->CalculateCount(type) : 0; }
+int32_t Sight::Carried(StackableType type) const {
+    return stack ? stack->CalculateCount(type) : 0;
+}
 
-bool Sight::CarriesNothing() const { return !stack || stack->Count() == 0; }
+bool Sight::CarriesNothing() const {
+    return !stack || stack->Count() == 0;
+}
 
 } // namespace autoplay

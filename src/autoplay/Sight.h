@@ -61,9 +61,9 @@ struct Station {
 struct Source {
     TimerStackInteractableZone* zone = nullptr;
     StackableType gives = StackableType::Wood;
-    int32_t most = 0;      // how many of them a visit may carry away
-    bool grows = false;    // a bush: only what has grown is there
-    int32_t waiting = 0;   // grown and not yet taken (a bush)
+    int32_t most = 0;    // how many of them a visit may carry away
+    bool grows = false;  // a bush: only what has grown is there
+    int32_t waiting = 0; // grown and not yet taken (a bush)
 };
 
 struct Desk {

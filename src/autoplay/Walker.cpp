@@ -13,7 +13,9 @@ namespace autoplay {
 
 namespace {
 
-glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+glm::vec2 Flat(const glm::vec3& v) {
+    return {v.x, v.z};
+}
 
 // Within this of a corner on the way, the next corner takes over: cutting corners a little keeps
 // the walk smooth, and the floor's mesh already keeps its corners off the walls.
@@ -101,7 +103,8 @@ bool Walker::Step(const glm::vec3& at, double now, const engine::NavigationWorld
         const glm::vec2 toward = Flat(_corners[std::min(_next, _corners.size() - 1)]) - here;
         const glm::vec2 ahead = glm::length(toward) > 1e-3f ? glm::normalize(toward) : glm::vec2(1.f, 0.f);
         static constexpr float kTurns[] = {1.57f, -1.57f, 2.36f, -2.36f, 3.14f, 0.79f, -0.79f};
-        const float turn = kTurns[static_cast<size_t>(_dodges) % std::size(kTurns)] + (random01 - 0.5f) * 0.4f;
+        const float turn =
+            kTurns[static_cast<size_t>(_dodges) % std::size(kTurns)] + (random01 - 0.5f) * 0.4f;
         _dodge = glm::vec2(ahead.x * std::cos(turn) - ahead.y * std::sin(turn),
                            ahead.x * std::sin(turn) + ahead.y * std::cos(turn));
         const float lasts = kDodgeTime * (1.f + 0.5f * static_cast<float>(std::min(_dodges, 6)));
@@ -114,7 +117,8 @@ bool Walker::Step(const glm::vec3& at, double now, const engine::NavigationWorld
         return false;
     }
 
-    while (_next + 1 < _corners.size() && glm::distance(here, Flat(_corners[_next])) < kCornerReach) ++_next;
+    while (_next + 1 < _corners.size() && glm::distance(here, Flat(_corners[_next])) < kCornerReach)
+        ++_next;
     const glm::vec2 toward = Flat(_corners[_next]) - here;
     const float distance = glm::length(toward);
     if (distance < 1e-4f) {

@@ -36,8 +36,8 @@ public:
     void Stop(engine::Input& input);
     // One frame: reads where the player stands at game time `now` and feeds the stick. True once he
     // is within reach of the target (the stick is centred then).
-    bool Step(const glm::vec3& at, double now, const engine::NavigationWorld* navigation, engine::Input& input,
-              float random01);
+    bool Step(const glm::vec3& at, double now, const engine::NavigationWorld* navigation,
+              engine::Input& input, float random01);
 
     bool HasTarget() const { return _hasTarget; }
     const glm::vec3& Target() const { return _target; }
