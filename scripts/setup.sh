@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core
   libbullet-dev librecast-dev libopenal-dev
   libsqlite3-dev nlohmann-json3-dev libglm-dev libtweeny-dev

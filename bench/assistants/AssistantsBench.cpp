@@ -21,9 +21,8 @@
 #include "AllocationCounter.h"
 #include "BootedGame.h"
 #include "LibraryTime.h"
-#include "ai/Assistant.h"
-#include "ai/AssistantsContainer.h"
 #include "app/Game.h"
+#include "assistants/Assistant.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/CustomerSpawner.h"
@@ -33,6 +32,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/time/Stopwatch.h"
+#include "roster/AssistantsContainer.h"
 #include "stacks/StackPresenter.h"
 
 namespace {

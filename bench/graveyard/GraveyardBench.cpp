@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "../../tests/graveyard/ServedCustomer.h"
 #include "AllocationCounter.h"
 #include "BootedGame.h"
-#include "../../tests/graveyard/ServedCustomer.h"
-#include "ai/CharacterReferences.h"
 #include "app/Game.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/JoinCrematoryQueue.h"
 #include "customers/JoinGraveyardQueue.h"

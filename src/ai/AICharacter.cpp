@@ -1,13 +1,12 @@
 #include "ai/AICharacter.h"
 
 #include "ai/AIMovement.h"
-#include "ai/CharacterReferences.h"
 #include "ai/State.h"
 #include "platform/data/Fields.h"
 #include "player/DoctorAnimation.h"
 #include "stacks/StackPresenter.h"
 
-void AICharacter::Init(CharacterReferences* characterReferences) { _references = characterReferences; }
+void AICharacter::Init(engine::Component* characterReferences) { _sharedReferences = characterReferences; }
 
 void AICharacter::Run() { Transit(_firstState.Get()); }
 

@@ -5,7 +5,9 @@
 // starts over.
 //
 // A spawner sets the references (Init) and switches the new character into its first state (Run)
-// before the character's own OnStart.
+// before the character's own OnStart. The references are the scene's CharacterReferences, a type of
+// the customers' library above this one: the state machine keeps them as a plain component, and the
+// characters built on it (customers, revived customers, assistants) hand them out typed.
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -13,7 +15,6 @@
 #include <glm/glm.hpp>
 
 class AIMovement;
-class CharacterReferences;
 class DoctorAnimation;
 class State;
 class StackPresenter;
@@ -23,7 +24,7 @@ class Fields;
 
 class AICharacter : public engine::Component {
 public:
-    void Init(CharacterReferences* characterReferences);
+    void Init(engine::Component* characterReferences);
     // Switches to the first state (from no state).
     void Run();
     // Exit the current state (if any) and stop the walk it asked for, then enter `next` (if any).
@@ -32,7 +33,7 @@ public:
     void Warp(const glm::vec3& position);
 
     StackPresenter* Stack() const { return _stack.Get(); }
-    CharacterReferences* References() const { return _references.Get(); }
+    engine::Component* SharedReferences() const { return _sharedReferences.Get(); }
     State* CurrentState() const { return _currentState.Get(); }
     State* FirstState() const { return _firstState.Get(); }
     AIMovement* Movement() const { return _movement.Get(); }
@@ -49,5 +50,7 @@ protected:
     engine::Ref<DoctorAnimation> _animation;
     engine::Ref<StackPresenter> _stack;
     engine::Ref<State> _currentState;
-    engine::Ref<CharacterReferences> _references;
+
+private:
+    engine::Ref<engine::Component> _sharedReferences;
 };

@@ -3,7 +3,6 @@
 #include "ai/AICharacter.h"
 #include "ai/AIMovement.h"
 #include "ai/AvoidancePrioritySettings.h"
-#include "ai/CharacterReferences.h"
 #include "ai/State.h"
 #include "ai/Transition.h"
 #include "platform/data/ComponentRegistry.h"
@@ -15,5 +14,4 @@ void RegisterAiTypes(engine::ComponentRegistry& components, engine::AssetRegistr
     components.Register<AICharacter>("AICharacter");
     components.Register<AIMovement>("AIMovement");
     components.Register<AvoidancePrioritySettings>("AvoidancePrioritySettings");
-    components.Register<CharacterReferences>("CharacterReferences");
 }

@@ -1,7 +1,7 @@
 #include "app/GameTypes.h"
 
 #include "ai/AiTypes.h"
-#include "ai/AssistantsTypes.h"
+#include "assistants/AssistantsTypes.h"
 #include "core/CoreTypes.h"
 #include "customers/CustomersTypes.h"
 #include "graveyard/GraveyardTypes.h"
@@ -18,6 +18,7 @@
 #include "player/PlayerTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "production/ProductionTypes.h"
+#include "roster/RosterTypes.h"
 #include "shop/ShopTypes.h"
 #include "stacks/StacksTypes.h"
 #include "unlocking/UnlockingTypes.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
     RegisterGraveyardTypes(components, assets);
     RegisterAssistantsTypes(components, assets);
     RegisterShopTypes(components, assets);
+    RegisterRosterTypes(components, assets);
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include "ai/AICharacter.h"
 #include "platform/scene/Ref.h"
 
+class CharacterReferences;
 namespace engine {
 class Fields;
 class SceneObject;
@@ -19,6 +20,8 @@ class SceneObject;
 class Assistant : public AICharacter {
 public:
     using AICharacter::Init;
+    // The scene's references the roster gave it; null before that.
+    CharacterReferences* References() const;
     // The points where the assistant idles.
     void Init(std::vector<engine::Ref<engine::SceneObject>> waitPoints) { WaitPoints = std::move(waitPoints); }
 

@@ -1,7 +1,7 @@
-#include "ai/AssistantJobState.h"
+#include "assistants/AssistantJobState.h"
 
 #include "ai/AIMovement.h"
-#include "ai/Assistant.h"
+#include "assistants/Assistant.h"
 #include "core/LockedGameObject.h"
 #include "platform/data/Fields.h"
 #include "platform/navigation/NavAgent.h"

@@ -1,9 +1,9 @@
-#include "ai/AssistantTransitions.h"
+#include "assistants/AssistantTransitions.h"
 
-#include "ai/Assistant.h"
-#include "ai/CharacterReferences.h"
+#include "assistants/Assistant.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"
+#include "customers/CharacterReferences.h"
 #include "customers/CustomerQueue.h"
 #include "customers/ShopQueues.h"
 #include "graveyard/Grave.h"

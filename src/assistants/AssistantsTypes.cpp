@@ -1,15 +1,14 @@
-#include "ai/AssistantsTypes.h"
+#include "assistants/AssistantsTypes.h"
 
-#include "ai/Assistant.h"
-#include "ai/AssistantTransitions.h"
-#include "ai/AssistantsContainer.h"
-#include "ai/DeliverResourcesState.h"
-#include "ai/DigGravesState.h"
-#include "ai/IdleState.h"
-#include "ai/TakeItemsFromConveyorsState.h"
-#include "ai/TakeItemsFromCustomersState.h"
-#include "ai/UpdateAssistantAnimation.h"
 #include "ai/AIMovement.h"
+#include "assistants/Assistant.h"
+#include "assistants/AssistantTransitions.h"
+#include "assistants/DeliverResourcesState.h"
+#include "assistants/DigGravesState.h"
+#include "assistants/IdleState.h"
+#include "assistants/TakeItemsFromConveyorsState.h"
+#include "assistants/TakeItemsFromCustomersState.h"
+#include "assistants/UpdateAssistantAnimation.h"
 #include "customers/CashDesk.h"
 #include "graveyard/Grave.h"
 #include "graveyard/Gravedigger.h"
@@ -35,5 +34,4 @@ void RegisterAssistantsTypes(engine::ComponentRegistry& c, engine::AssetRegistry
     c.Register<HasGravesToDigTransition>("HasGravesToDigTransition");
     c.Register<CrematoryNotEmptyQueueTransition>("CrematoryNotEmptyQueueTransition");
     c.Register<UpdateAssistantAnimation>("UpdateAssistantAnimation");
-    c.Register<AssistantsContainer>("AssistantsContainer");
 }

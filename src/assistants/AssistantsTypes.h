@@ -5,5 +5,5 @@ class ComponentRegistry;
 class AssetRegistry;
 } // namespace engine
 
-// The assistant character, its job states and transitions, the work animation and the roster.
+// The assistant character, its job states and transitions and the work animation.
 void RegisterAssistantsTypes(engine::ComponentRegistry& components, engine::AssetRegistry& assets);

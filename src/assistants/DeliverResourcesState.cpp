@@ -1,6 +1,6 @@
-#include "ai/DeliverResourcesState.h"
+#include "assistants/DeliverResourcesState.h"
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "production/Conveyor.h"

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "ai/AssistantJobState.h"
+#include "assistants/AssistantJobState.h"
 #include "stacks/StackableType.h"
 
 class DeliverResourcesState : public AssistantJobState {

@@ -1,8 +1,8 @@
-#include "ai/DigGravesState.h"
+#include "assistants/DigGravesState.h"
 
 #include "ai/AIMovement.h"
-#include "ai/Assistant.h"
-#include "ai/CharacterReferences.h"
+#include "assistants/Assistant.h"
+#include "customers/CharacterReferences.h"
 #include "graveyard/Grave.h"
 #include "graveyard/Gravedigger.h"
 #include "graveyard/GravesContainer.h"

@@ -6,7 +6,7 @@
 // waits for the work to end (released at once if the work never started), then releases the grave
 // and switches its collider off.
 
-#include "ai/AssistantJobState.h"
+#include "assistants/AssistantJobState.h"
 
 class Grave;
 class Gravedigger;

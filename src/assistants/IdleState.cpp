@@ -1,9 +1,9 @@
-#include "ai/IdleState.h"
+#include "assistants/IdleState.h"
 
 #include <limits>
 
 #include "ai/AIMovement.h"
-#include "ai/Assistant.h"
+#include "assistants/Assistant.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/Random.h"

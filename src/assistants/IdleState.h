@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/AssistantJobState.h"
+#include "assistants/AssistantJobState.h"
 
 class IdleState : public AssistantJobState {
 public:

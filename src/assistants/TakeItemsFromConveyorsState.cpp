@@ -1,8 +1,8 @@
-#include "ai/TakeItemsFromConveyorsState.h"
+#include "assistants/TakeItemsFromConveyorsState.h"
 
-#include "ai/CharacterReferences.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"
+#include "customers/CharacterReferences.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/services/Random.h"

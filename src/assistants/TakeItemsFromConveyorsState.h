@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "ai/AssistantJobState.h"
+#include "assistants/AssistantJobState.h"
 #include "stacks/StackableType.h"
 
 class CashDesk;

@@ -1,7 +1,7 @@
-#include "ai/TakeItemsFromCustomersState.h"
+#include "assistants/TakeItemsFromCustomersState.h"
 
-#include "ai/Assistant.h"
-#include "ai/CharacterReferences.h"
+#include "assistants/Assistant.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/PurchaseList.h"

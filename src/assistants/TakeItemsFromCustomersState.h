@@ -14,7 +14,7 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/AssistantJobState.h"
+#include "assistants/AssistantJobState.h"
 
 class Conveyor;
 

@@ -1,4 +1,4 @@
-#include "ai/UpdateAssistantAnimation.h"
+#include "assistants/UpdateAssistantAnimation.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/data/Fields.h"

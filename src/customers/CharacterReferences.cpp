@@ -1,4 +1,4 @@
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 
 #include "customers/CashDeskList.h"
 #include "customers/CustomerQueue.h"

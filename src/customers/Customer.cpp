@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "customers/CharacterReferences.h"
 #include "customers/CustomersContent.h"
 #include "customers/PurchaseList.h"
 #include "customers/PurchaseListFactory.h"
@@ -21,6 +22,8 @@ struct NoOtherKindReported {
 } // namespace
 
 Customer::Customer() : _purchaseList(std::make_unique<::PurchaseList>()) {}
+
+CharacterReferences* Customer::References() const { return dynamic_cast<CharacterReferences*>(SharedReferences()); }
 Customer::~Customer() = default;
 
 void Customer::OnWake() {

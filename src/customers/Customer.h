@@ -19,6 +19,7 @@
 #include "platform/data/Template.h"
 #include "platform/events/Event.h"
 
+class CharacterReferences;
 class CustomersContent;
 class DeadBody;
 class MoneyPayer;
@@ -34,6 +35,8 @@ public:
     engine::Event<Customer*> Left;
 
     CustomerType Type() const { return _type; }
+    // The scene's references its spawner gave it (Init); null before that.
+    CharacterReferences* References() const;
     ::PurchaseList* PurchaseList() const { return _purchaseList.get(); }
     const engine::Template<DeadBody>& DeadBodyTemplate() const { return _deadBodyTemplate; }
 

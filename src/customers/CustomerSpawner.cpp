@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/CustomersContent.h"

@@ -4,6 +4,7 @@
 #include "customers/CashDeskInteractable.h"
 #include "customers/CashDeskList.h"
 #include "customers/CashDeskTombstoneInteractable.h"
+#include "customers/CharacterReferences.h"
 #include "customers/ChildrenIntentionSourceListener.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
@@ -38,6 +39,7 @@ void RegisterCustomersTypes(engine::ComponentRegistry& c, engine::AssetRegistry&
     a.Register<IntentionTypeViewsContainer>("IntentionTypeViewsContainer");
     a.Register<StackableItemView>("StackableItemView");
 
+    c.Register<CharacterReferences>("CharacterReferences");
     c.Register<Customer>("Customer");
     // Abstract: named by references, never made from data.
     c.Register<PurchaseListFactory>("PurchaseListFactory");

@@ -1,7 +1,7 @@
 #include "customers/HasEmptyCashDeskTransition.h"
 
-#include "ai/CharacterReferences.h"
 #include "customers/CashDeskList.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/ShopQueues.h"

@@ -1,6 +1,6 @@
 #include "customers/HasEmptyGraveTransition.h"
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "graveyard/GravesContainer.h"

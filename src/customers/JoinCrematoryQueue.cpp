@@ -1,6 +1,6 @@
 #include "customers/JoinCrematoryQueue.h"
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "platform/data/Fields.h"

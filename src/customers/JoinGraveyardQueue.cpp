@@ -1,7 +1,7 @@
 #include "customers/JoinGraveyardQueue.h"
 
 #include "ai/AIMovement.h"
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "graveyard/Grave.h"

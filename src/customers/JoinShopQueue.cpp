@@ -1,6 +1,6 @@
 #include "customers/JoinShopQueue.h"
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/ShopQueues.h"
 

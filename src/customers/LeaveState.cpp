@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ai/AIMovement.h"
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "platform/base/WorldContext.h"
 #include "platform/data/Fields.h"

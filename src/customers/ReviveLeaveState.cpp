@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "ai/AIMovement.h"
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/LeaveState.h"
 #include "customers/RevivedCustomer.h"
 #include "money/MoneyPayer.h"

@@ -1,6 +1,6 @@
 #include "customers/RevivedCustomer.h"
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "graveyard/GraveEarth.h"
 #include "money/MoneyPayer.h"
 #include "platform/anim/Animator.h"
@@ -16,6 +16,10 @@ void RevivedCustomer::Init(::GraveEarth* graveEarth, engine::Animator* coffinAni
     _graveEarth = graveEarth;
     _coffinAnimator = coffinAnimator;
     _references = dynamic_cast<CharacterReferences*>(references);
+}
+
+CharacterReferences* RevivedCustomer::References() const {
+    return dynamic_cast<CharacterReferences*>(SharedReferences());
 }
 
 engine::Routine RevivedCustomer::StartRevive() { co_await Revive(); }

@@ -40,6 +40,8 @@ public:
     // Raises Left.
     void Leave();
 
+    // The scene's references once the character has set off (Revive step 3); null before.
+    CharacterReferences* References() const;
     engine::SceneObject* Model() const { return _model.Get(); }
     ::GraveEarth* GraveEarth() const { return _graveEarth.Get(); }
     MoneyPayer* Payer() const { return _moneyPayer.Get(); }
@@ -64,7 +66,7 @@ protected:
     float _runDelay = 1.f;                   // seconds
     engine::Ref<::GraveEarth> _graveEarth;   // "GraveEarth", set by Init
     engine::Ref<engine::Animator> _coffinAnimator;
-    // Kept apart from AICharacter's own until the character sets off (Revive step 3).
+    // Kept apart from the shared ones (AICharacter::Init) until the character sets off (Revive step 3).
     engine::Ref<CharacterReferences> _references;
 
 private:

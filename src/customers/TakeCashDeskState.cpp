@@ -1,9 +1,9 @@
 #include "customers/TakeCashDeskState.h"
 
 #include "ai/AIMovement.h"
-#include "ai/CharacterReferences.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/PurchaseList.h"
 #include "platform/data/Fields.h"

@@ -1,9 +1,9 @@
-#include "ai/AssistantsContainer.h"
+#include "roster/AssistantsContainer.h"
 
 #include <algorithm>
 
-#include "ai/Assistant.h"
-#include "ai/CharacterReferences.h"
+#include "assistants/Assistant.h"
+#include "customers/CharacterReferences.h"
 #include "platform/data/Fields.h"
 #include "shop/AssistantInventory.h"
 #include "shop/AssistantShopData.h"

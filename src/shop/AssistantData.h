@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ai/Assistant.h"
+#include "assistants/Assistant.h"
 #include "platform/data/Template.h"
 #include "shop/IShopItem.h"
 

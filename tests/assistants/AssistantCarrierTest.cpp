@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "ai/DeliverResourcesState.h"
+#include "assistants/DeliverResourcesState.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // transitions of its job.
 #include "AssistantFixture.h"
 
-#include "ai/TakeItemsFromConveyorsState.h"
+#include "assistants/TakeItemsFromConveyorsState.h"
 #include "customers/PurchaseList.h"
 
 namespace {

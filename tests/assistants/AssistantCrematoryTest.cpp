@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "ai/TakeItemsFromCustomersState.h"
+#include "assistants/TakeItemsFromCustomersState.h"
 #include "customers/HumanCustomerInteractable.h"
 #include "customers/PurchaseList.h"
 #include "stacks/Items.h"

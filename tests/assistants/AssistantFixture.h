@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "ai/AIMovement.h"
-#include "ai/Assistant.h"
-#include "ai/AssistantJobState.h"
-#include "ai/AssistantTransitions.h"
+#include "assistants/Assistant.h"
+#include "assistants/AssistantJobState.h"
+#include "assistants/AssistantTransitions.h"
 #include "graveyard/Grave.h"
 #include "graveyard/Gravedigger.h"
 #include "graveyard/GravesContainer.h"

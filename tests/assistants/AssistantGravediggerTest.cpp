@@ -2,7 +2,7 @@
 // transition into the job.
 #include "AssistantFixture.h"
 
-#include "ai/DigGravesState.h"
+#include "assistants/DigGravesState.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The idle assistant: which wait point it stands by, and its collider on the way in and out.
 #include "AssistantFixture.h"
 
-#include "ai/DeliverResourcesState.h"
-#include "ai/IdleState.h"
+#include "assistants/DeliverResourcesState.h"
+#include "assistants/IdleState.h"
 
 namespace {
 

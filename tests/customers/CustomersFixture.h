@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "ai/CharacterReferences.h"
 #include "app/GameTypes.h"
 #include "core/UnlockedEventSource.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/ShopQueues.h"

@@ -13,12 +13,11 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/AIMovement.h"
 #include "ai/AICharacter.h"
-#include "ai/Assistant.h"
-#include "ai/AssistantsContainer.h"
-#include "ai/CharacterReferences.h"
+#include "ai/AIMovement.h"
 #include "app/GameTypes.h"
+#include "assistants/Assistant.h"
+#include "customers/CharacterReferences.h"
 #include "graveyard/Grave.h"
 #include "graveyard/Gravedigger.h"
 #include "graveyard/GravesContainer.h"
@@ -35,6 +34,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "roster/AssistantsContainer.h"
 #include "shop/AssistantData.h"
 #include "shop/AssistantPurchasePresenter.h"
 #include "stacks/StackPresenter.h"

@@ -9,10 +9,10 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/CharacterReferences.h"
 #include "app/GameTypes.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/CustomerSpawner.h"

@@ -3,12 +3,12 @@
 // player stores; a creature customer lays three coffins in the three graves and leaves; the player
 // buries them; the button spends the urn to clear the graveyard, and the zombies rising from it
 // scatter bills that the player picks up into the wallet.
-#include "PlayedLevel.h"
 #include "../graveyard/ServedCustomer.h"
+#include "PlayedLevel.h"
 
 #include <vector>
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/CustomerSpawner.h"

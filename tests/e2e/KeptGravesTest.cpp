@@ -2,14 +2,14 @@
 // creature lays its goods in two graves, the player buries one, and the next launch finds one
 // grave buried, one holding its coffin and tombstone and one open, with the graves-dug counter
 // where the first game left it.
-#include "PlayedLevel.h"
 #include "../graveyard/ServedCustomer.h"
+#include "PlayedLevel.h"
 
 #include <map>
 #include <ostream>
 #include <string>
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/JoinGraveyardQueue.h"
 #include "graveyard/Grave.h"

@@ -7,8 +7,8 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/CharacterReferences.h"
 #include "app/DevPanel.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerSpawner.h"
 #include "customers/LeaveState.h"

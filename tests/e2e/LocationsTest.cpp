@@ -1,8 +1,8 @@
 // The locations of the real level, headless, from an empty save: the player, steered with the
 // keyboard, finds both ways open, walks into the graveyard through the door and the graveyard's
 // container takes what he carries; walking out, the shop's takes it.
-#include "PlayedLevel.h"
 #include "../graveyard/ServedCustomer.h"
+#include "PlayedLevel.h"
 
 #include <cmath>
 #include <string>
@@ -10,7 +10,7 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/JoinGraveyardQueue.h"
 #include "graveyard/Grave.h"

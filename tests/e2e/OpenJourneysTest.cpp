@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/CharacterReferences.h"
 #include "ai/State.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerQueue.h"
 #include "customers/CustomersContent.h"

@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "ai/CharacterReferences.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "platform/data/Resources.h"
 #include "platform/tween/Tweens.h"

@@ -1,20 +1,20 @@
 // The roster: when owned assistants appear, what a purchase anywhere spawns, always-unlocked
 // assistants, and the work animation.
-#include "AssistantFixture.h"
+#include "../assistants/AssistantFixture.h"
 
 #include <filesystem>
 
-#include "ai/AssistantsContainer.h"
-#include "ai/DeliverResourcesState.h"
-#include "ai/DigGravesState.h"
-#include "ai/IdleState.h"
-#include "ai/TakeItemsFromConveyorsState.h"
-#include "ai/TakeItemsFromCustomersState.h"
-#include "ai/UpdateAssistantAnimation.h"
+#include "assistants/DeliverResourcesState.h"
+#include "assistants/DigGravesState.h"
+#include "assistants/IdleState.h"
+#include "assistants/TakeItemsFromConveyorsState.h"
+#include "assistants/TakeItemsFromCustomersState.h"
+#include "assistants/UpdateAssistantAnimation.h"
 #include "core/Progress.h"
-#include "platform/anim/Animator.h"
 #include "money/MoneyHolder.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Button.h"
+#include "roster/AssistantsContainer.h"
 #include "shop/AssistantInventory.h"
 #include "shop/AssistantItemView.h"
 #include "shop/AssistantShop.h"

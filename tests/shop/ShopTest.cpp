@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ai/Assistant.h"
 #include "app/GameTypes.h"
+#include "assistants/Assistant.h"
 #include "money/MoneyHolder.h"
 #include "money/MoneyHolderTrigger.h"
 #include "platform/anim/AnimationPlayer.h"
