@@ -79,7 +79,7 @@ void PlayerBot::AfterLateTick(float dt) {
     }
     const double now = _world.clock().time();
     if (now >= _nextLook || _errand.kind == Kind::None) {
-        if (!_sight.Look(_world.scene())) {
+        if (!_sight.Look(_world.scene(), now)) {
             _errand = Errand{};
             return;
         }

@@ -6,6 +6,8 @@
 #include "customers/CashDeskInteractable.h"
 #include "customers/CashDeskTombstoneInteractable.h"
 #include "customers/CharacterReferences.h"
+#include "customers/Customer.h"
+#include "customers/CustomerQueue.h"
 #include "customers/HumanCustomerInteractable.h"
 #include "graveyard/ButtonUpdateGraveyard.h"
 #include "graveyard/Gravedigger.h"
@@ -48,8 +50,62 @@ glm::vec3 PadPosition(const TimerStackInteractableZone& zone) {
     return p;
 }
 
-bool Sight::Look(engine::Scene& scene) {
+bool Sight::Look(engine::Scene& scene, double now) {
+    // The stations only change with a purchase: they are surveyed now and then, and in between
+    // a look only reads what moves (stacks, orders, prices) and finds the customers' hand-overs and
+    // the loose bills, which come and go.
+    if (!_player || now >= _nextSurvey) {
+        if (!Survey(scene)) return false;
+        _nextSurvey = now + kSurveyInterval;
+        return true;
+    }
+    Glance(scene);
+    if (_surveyNow) _nextSurvey = now;
+    return true;
+}
+
+void Sight::Glance(engine::Scene& scene) {
+    at = player->transform().position();
+    for (Station& s : workshops)
+        s.waiting = s.output && s.output->ConveyorEndStack() ? s.output->ConveyorEndStack()->Count() : 0;
+    if (furnace)
+        furnace->waiting = furnace->output && furnace->output->ConveyorEndStack()
+                               ? furnace->output->ConveyorEndStack()->Count()
+                               : 0;
+    std::erase_if(sources, [](const Source& s) { return s.grows; });
+    for (ConveyorOutputInteractable* bush : _bushes) {
+        StackPresenter* end = bush->ConveyorEndStack();
+        if (bush->isActiveAndEnabled() && end && end->Count() > 0)
+            sources.push_back(Source{bush, end->Data().front()->Type(), end->Capacity(), true, end->Count()});
+    }
+    // The hand-overs are the crematory queue's customers'; the loose bills, thrown by the risen, are
+    // looked for once a second (a bill lies for several).
+    handOvers.clear();
+    if (CustomerQueue* queue = references ? references->CrematoryQueue() : nullptr)
+        for (Customer* c : queue->Customers())
+            if (auto* hand = c ? c->object().GetComponentInChildren<HumanCustomerInteractable>() : nullptr)
+                if (hand->isActiveAndEnabled()) handOvers.push_back(hand);
+    if (++_glances % 5 == 0) {
+        scene.FindAllOfType(bills);
+        _billRefs.assign(bills.begin(), bills.end());
+    }
+    bills.clear();
+    for (const engine::Ref<DroppableDollar>& b : _billRefs)
+        if (DroppableDollar* bill = b.Get(); bill && bill->CanTake()) bills.push_back(bill);
+    buyZones.clear();
+    _surveyNow = false;
+    for (BuyZonePresenter* z : _allBuyZones) {
+        if (!z->isActiveAndEnabled()) continue;
+        if (z->IsUnlocked()) continue;
+        buyZones.push_back(z);
+    }
+    // A zone bought since the survey has shown new stations and zones: survey at the next look.
+    if (buyZones.size() < _lockedAtSurvey) _surveyNow = true;
+}
+
+bool Sight::Survey(engine::Scene& scene) {
     player = scene.FindFirst<PlayerMovement>();
+    _player = player;
     if (!player) return false;
     engine::SceneObject& body = player->object();
     stack = body.GetComponent<StackPresenter>();
@@ -68,6 +124,7 @@ bool Sight::Look(engine::Scene& scene) {
 
     // Pads, sorted by what the station behind them does.
     scene.FindAllOfType(_zones);
+    _bushes.clear();
     workshops.clear();
     furnace.reset();
     urnInput = nullptr;
@@ -111,18 +168,15 @@ bool Sight::Look(engine::Scene& scene) {
             if (Station* s = stationOf(OwnerOf<Conveyor>(pad))) {
                 s->output = out;
                 s->waiting = end ? end->Count() : 0;
-            } else if (end && end->Count() > 0) {
+            } else if (end) {
                 // No machine behind it: a bush, whose grown items are taken here.
-                sources.push_back(
-                    Source{out, end->Data().front()->Type(), end->Capacity(), true, end->Count()});
+                _bushes.push_back(out);
             }
         } else if (dynamic_cast<CashDeskInteractable*>(zone) ||
                    dynamic_cast<CashDeskTombstoneInteractable*>(zone)) {
             CashDesk* owner = OwnerOf<CashDesk>(pad);
             for (Desk& d : desks)
                 if (d.desk == owner) d.pads.push_back(zone);
-        } else if (auto* hand = dynamic_cast<HumanCustomerInteractable*>(zone)) {
-            handOvers.push_back(hand);
         } else if (auto* bin = dynamic_cast<TrashBoxInteractable*>(zone)) {
             trash = bin;
         }
@@ -131,11 +185,11 @@ bool Sight::Look(engine::Scene& scene) {
     graves = references ? references->GravesContainer() : nullptr;
     button = scene.FindFirst<ButtonUpdateGraveyard>();
     scene.FindAllOfType(piles);
-    scene.FindAllOfType(bills);
-    scene.FindAllOfType(buyZones);
-    std::erase_if(buyZones, [](BuyZonePresenter* z) { return z->IsUnlocked() || !z->isActiveAndEnabled(); });
+    scene.FindAllOfType(_allBuyZones);
     assistantSpot = scene.FindFirst<AssistantPurchasePresenter>();
     assistantPanel = scene.FindFirst<AssistantPurchaseView>();
+    Glance(scene);
+    _lockedAtSurvey = buyZones.size();
     return true;
 }
 

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/scene/Ref.h"
 #include "player/Location.h"
 #include "stacks/StackableType.h"
 
@@ -99,8 +100,12 @@ struct Sight {
     TrashBoxInteractable* trash = nullptr;
     std::vector<LocationTransitionTrigger*> borders;
 
-    // Looks at the scene again. False while there is no player to play (the level is loading).
-    bool Look(engine::Scene& scene);
+    // Game seconds between two surveys of the stations.
+    static constexpr double kSurveyInterval = 2.0;
+
+    // Looks at the scene again at game time `now`. False while there is no player to play (the
+    // level is loading).
+    bool Look(engine::Scene& scene, double now);
 
     // Which location a point of the map belongs to: the side of the nearest border.
     ::Location LocationOf(const glm::vec3& point) const;
@@ -109,6 +114,17 @@ struct Sight {
     bool CarriesNothing() const;
 
 private:
+    bool Survey(engine::Scene& scene);
+    void Glance(engine::Scene& scene);
+
+    engine::Ref<PlayerMovement> _player; // gone: the level was loaded again, survey afresh
+    double _nextSurvey = 0.0;
+    bool _surveyNow = false;
+    int _glances = 0;
+    std::vector<engine::Ref<DroppableDollar>> _billRefs; // a bill may be picked up between two looks
+    size_t _lockedAtSurvey = 0;
+    std::vector<BuyZonePresenter*> _allBuyZones;
+    std::vector<ConveyorOutputInteractable*> _bushes;
     std::vector<TimerStackInteractableZone*> _zones;
     std::vector<TimerStackableProducer*> _producers;
     std::vector<Conveyor*> _conveyors;
