@@ -65,7 +65,7 @@ glm::vec3 CustomerQueue::GetPosition(const Customer* customer) const {
 }
 
 void CustomerQueue::Reflect(engine::Fields& f) {
-    f("_capacity", _capacity);
+    f("_capacity", _capacity, 0, kMostPlaces);
     f("_offset", _offset);
 }
 

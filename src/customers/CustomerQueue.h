@@ -25,6 +25,9 @@ class Fields;
 
 class CustomerQueue : public engine::Component {
 public:
+    // Most places a queue of the level may have: its places are reserved when it wakes.
+    static constexpr int32_t kMostPlaces = 64;
+
     engine::Event<Customer*> FirstCustomerChanged;
 
     // InvalidOperationException when full. The first customer of an empty queue is announced.

@@ -48,7 +48,7 @@ const UnlockableStackableItem* ShopPurchaseListFactory::RandomAvailable(Stackabl
 
 void ShopPurchaseListFactory::Reflect(engine::Fields& f) {
     f("_items", _items);
-    f("_maxCount", _maxCount);
+    f("_maxCount", _maxCount, 1, kMostBodies);
 }
 
 void ShopPurchaseListFactory::Configure(std::vector<UnlockableStackableItem> items, int32_t maxCount) {

@@ -19,6 +19,9 @@ class Fields;
 
 class ShopPurchaseListFactory : public PurchaseListFactory {
 public:
+    // Most bodies one customer may bring: each is an object on its stack and a line of its order.
+    static constexpr int32_t kMostBodies = 16;
+
     // 1 to _maxCount bodies, uniformly.
     std::unique_ptr<PurchaseList> Create() override;
     std::unique_ptr<PurchaseList> Create(int32_t count) override;

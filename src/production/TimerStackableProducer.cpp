@@ -6,7 +6,7 @@
 void TimerStackableProducer::Reflect(engine::Fields& f) {
     TimerStackInteractableZone::Reflect(f);
     f("_stackableProvider", _stackableProvider);
-    f("_maxCount", _maxCount);
+    f("_maxCount", _maxCount, 0, StackPresenter::kMostItems);
 }
 
 StackableType TimerStackableProducer::Type() const { return _stackableProvider->Type(); }

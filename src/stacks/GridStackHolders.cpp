@@ -121,7 +121,7 @@ void TransformListStackHolder::OnRemove(engine::Transform& item) {
 void BoxStackHolder::Reflect(engine::Fields& f) {
     StackView::Reflect(f);
     glm::vec3 size = _size; // integer cells, written as numbers in the data
-    f("_size", size);
+    f("_size", size, 0.f, kMostGridCells);
     _size = glm::ivec3(size);
     f("_distanceBetweenObjects", _distanceBetweenObjects);
 }
@@ -129,7 +129,7 @@ void BoxStackHolder::Reflect(engine::Fields& f) {
 void MoneyStackHolder::Reflect(engine::Fields& f) {
     StackView::Reflect(f);
     glm::vec2 size = _size;
-    f("_size", size);
+    f("_size", size, 0.f, kMostGridCells);
     _size = glm::ivec2(size);
     f("_height", _height);
     f("_xDistance", _xDistance);

@@ -9,6 +9,9 @@
 #include "platform/scene/Ref.h"
 #include "stacks/StackView.h"
 
+// Most cells along one side of a grid: the cells are allocated when the layout wakes.
+inline constexpr float kMostGridCells = 64.f;
+
 // First free cell of a 3D grid, searched layer by layer (y up, then x, then z). A full grid puts
 // further items one layer above it at the origin column; the level keeps capacities within the grid.
 class BoxStackHolder : public StackView {

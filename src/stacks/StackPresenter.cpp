@@ -22,7 +22,7 @@ void StackPresenter::Configure(StackView* view, int32_t capacity, std::vector<St
 void StackPresenter::Reflect(engine::Fields& f) {
     f("_stackView", _stackView);
     f("_stackUIView", _stackUIView);
-    f("_stackCapacity", _stackCapacity);
+    f("_stackCapacity", _stackCapacity, 0, kMostItems);
     f("_allTypesThatCanBeAdded", _allTypesThatCanBeAdded);
 }
 

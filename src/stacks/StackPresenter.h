@@ -24,6 +24,10 @@ class Fields;
 
 class StackPresenter : public engine::Component, public Kestrum::Model::IModificationListener<int32_t> {
 public:
+    // Most items a stack of the level may be given room for (and most a producer fills one with):
+    // every item is an object of the scene.
+    static constexpr int32_t kMostItems = 1000;
+
     engine::Event<Stackable*> Added;
     engine::Event<Stackable*> Removed;
     engine::Event<> BecameEmpty;

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -67,6 +68,26 @@ GameRun RunGame(const std::string& args, const fs::path& scratch) {
     text << in.rdbuf();
     run.err = text.str();
     return run;
+}
+
+// The game's data copied to `scratch`/data, with the value after the first `"field": ` in `file`
+// (under data/) that follows `after` replaced by `value`: a number, or a list of them.
+fs::path DataWith(const fs::path& scratch, const std::string& file, const std::string& field, const std::string& value,
+                  const std::string& after = "") {
+    const fs::path data = scratch / "data";
+    fs::copy(BRIND_SOURCE_DIR "/data", data, fs::copy_options::recursive);
+    const fs::path path = data / file;
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::string json = text.str();
+    const std::string key = "\"" + field + "\": ";
+    const size_t at = json.find(key, json.find(after));
+    if (at == std::string::npos) throw std::runtime_error(file + " has no " + key);
+    const size_t from = at + key.size();
+    const size_t end = json[from] == '[' ? json.find(']', from) + 1 : json.find_first_not_of("-+.0123456789eE", from);
+    json.replace(from, end - from, value);
+    std::ofstream(path, std::ios::trunc) << json;
+    return data;
 }
 
 // Whether the save file at `path` holds `key` yet, read past the game (which may be writing it).
@@ -175,18 +196,7 @@ TEST(HeadlessRun, AZonePricedBelowOneStopsTheGameAtLoad) {
     for (const char* price : {"-5", "0"}) {
         SCOPED_TRACE(price);
         TempDir scratch;
-        const fs::path data = scratch.path() / "data";
-        fs::copy(BRIND_SOURCE_DIR "/data", data, fs::copy_options::recursive);
-        const fs::path level = data / "levels" / "Brindleyard.json";
-        std::stringstream text;
-        text << std::ifstream(level).rdbuf();
-        std::string json = text.str();
-        const std::string field = "\"_totalCost\": ";
-        const size_t at = json.find(field);
-        ASSERT_NE(at, std::string::npos);
-        const size_t digits = at + field.size();
-        json.replace(digits, json.find_first_not_of("0123456789", digits) - digits, price);
-        std::ofstream(level, std::ios::trunc) << json;
+        const fs::path data = DataWith(scratch.path(), "levels/Brindleyard.json", "_totalCost", price);
 
         const GameRun run =
             RunGame("--headless --frames 60 --save :memory: --data " + Quote(data.string()), scratch.path());
@@ -194,6 +204,49 @@ TEST(HeadlessRun, AZonePricedBelowOneStopsTheGameAtLoad) {
         EXPECT_NE(run.err.find("field '_totalCost': expected an integer from 1 to 2147483647, got " + std::string(price)),
                   std::string::npos)
             << run.err;
+        EXPECT_EQ(run.out.find("ran "), std::string::npos) << run.out;
+    }
+}
+
+// Counts that size what the game allocates or makes (queue places, stack room, items a producer
+// fills a stack with, bodies a customer brings, grid cells) are bounded at load: a damaged level
+// with a capacity of 2147483647 stops with status 2 naming the field, instead of reserving
+// gigabytes or overflowing a sum in play.
+TEST(HeadlessRun, ACountBeyondItsBoundStopsTheGameAtLoad) {
+    struct Case {
+        const char* file;
+        const char* field;
+        const char* value;
+        const char* message;
+        const char* after = ""; // the component whose field it is, where another comes first
+    };
+    const Case cases[] = {
+        {"levels/Brindleyard.json", "_capacity", "2147483647",
+         "field '_capacity': expected an integer from 0 to 64, got 2147483647"},
+        {"levels/Brindleyard.json", "_capacity", "-1", "field '_capacity': expected an integer from 0 to 64, got -1"},
+        {"templates/Production/CoffinWorkshop.json", "_stackCapacity", "2147483647",
+         "field '_stackCapacity': expected an integer from 0 to 1000, got 2147483647"},
+        {"templates/Production/Tree.json", "_maxCount", "2147483647",
+         "field '_maxCount': expected an integer from 0 to 1000, got 2147483647"},
+        {"templates/Customers/HumanCustomer.json", "_maxCount", "2147483647",
+         "field '_maxCount': expected an integer from 1 to 16, got 2147483647"},
+        {"templates/Customers/HumanCustomer.json", "_maxCount", "0",
+         "field '_maxCount': expected an integer from 1 to 16, got 0"},
+        {"templates/Production/LocationContainer.json", "_size", "[100000, 100000, 100000]",
+         "field '_size': expected 3 numbers from 0 to 64, got 100000 at 0"},
+        {"templates/Production/LocationContainer.json", "_size", "[4, -1, 2]",
+         "field '_size': expected 3 numbers from 0 to 64, got -1 at 1"},
+        {"templates/Money/MoneyPile.json", "_size", "[3, 1e9]",
+         "field '_size': expected 2 numbers from 0 to 64, got 1e+09 at 1", "MoneyStackHolder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + c.field + " " + c.value);
+        TempDir scratch;
+        const fs::path data = DataWith(scratch.path(), c.file, c.field, c.value, c.after);
+        const GameRun run =
+            RunGame("--headless --frames 60 --save :memory: --data " + Quote(data.string()), scratch.path());
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("ran "), std::string::npos) << run.out;
     }
 }

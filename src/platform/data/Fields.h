@@ -27,6 +27,7 @@
 // interface: the component found must implement it, or the load fails naming the type expected.
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -137,6 +138,19 @@ public:
         EndField();
     }
 
+    // A vector whose every number must lie in [least, most]: sizes in cells, which code multiplies
+    // into an allocation. Out of range, the data is refused naming the field.
+    template <glm::length_t N>
+    void operator()(std::string_view name, glm::vec<N, float, glm::defaultp>& value, float least, float most) {
+        if (!BeginField(name)) return;
+        Read(value);
+        for (glm::length_t i = 0; i < N; ++i)
+            if (!(value[i] >= least && value[i] <= most)) // NaN fails too
+                Refuse("expected " + std::to_string(N) + " numbers from " + ShortNumber(least) + " to " +
+                       ShortNumber(most) + ", got " + ShortNumber(value[i]) + " at " + std::to_string(i));
+        EndField();
+    }
+
     // Reads the value the visitor stands on (a field, a list element) into `value`.
     template <class T> void Value(T& value);
 
@@ -178,6 +192,12 @@ protected:
 
 private:
     friend class FieldOptions;
+
+    static std::string ShortNumber(float v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+        return text;
+    }
 };
 
 template <class T> void Fields::Value(T& value) {
