@@ -75,7 +75,7 @@ void BM_AutoplayWholeGame(benchmark::State& state) {
     state.counters["all_bought"] = benchmark::Counter(bought, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_AutoplayWholeGame)
-    ->ArgsProduct({{1, 2, 3}, {60}})
+    ->ArgsProduct({{1, 2, 3}, {60, 30}})
     ->ArgNames({"seed", "fps"})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);

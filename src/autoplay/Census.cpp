@@ -71,6 +71,9 @@ void WriteCensus(std::FILE* out, const Sight& sight, engine::Scene& scene, doubl
 }
 
 void PlayerBot::TraceEnd() const {
+    if (_walker.Dodges() > 4)
+        std::fprintf(_trace, "          BLOCKED: %d sidesteps on the way, player at (%.2f, %.2f)\n", _walker.Dodges(),
+                     _sight.at.x, _sight.at.z);
     if (_errand.kind == Kind::Bury)
         std::fprintf(_trace, "          bury ended: player at (%.2f, %.2f), walker %s, stepping in %d\n",
                      _sight.at.x, _sight.at.z, _walker.Arrived() ? "arrived" : "walking", _errand.pressed);
