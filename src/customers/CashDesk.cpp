@@ -29,6 +29,7 @@ void CashDesk::OnDisable() {
 engine::SceneObject* CashDesk::Take(Customer* customer) {
     _activeCustomer = customer;
     _free = false;
+    _bodiesLaid = false;
     return _customerWaitPoint.Get();
 }
 
@@ -44,6 +45,9 @@ void CashDesk::OnCustomerEntered(Customer* customer) {
 
 engine::Routine CashDesk::SetActiveLater() {
     co_await engine::Seconds(NewCustomerSetDelay);
+    // Stepping into the volume is not standing at the desk: the crowd may hold the customer back for
+    // a while, and whatever reached the places before its bodies would leave them loose.
+    if (!_bodiesLaid) co_await engine::Until([this] { return _bodiesLaid; });
     _active = true;
     if (_purchaseListView)
         if (::PurchaseList* list = PurchaseList()) _purchaseListView->Init(list);
@@ -69,6 +73,7 @@ size_t CashDesk::Place(const std::vector<Stackable*>& items) {
         place->AddToStack(items[i]);
         ++placed;
     }
+    _bodiesLaid = true;
     if (placed < items.size())
         std::fprintf(stderr, "%s: %zu coffin places took %zu of %zu bodies; the rest stay with the customer\n",
                      Describe().c_str(), _coffinStacks.size(), placed, items.size());

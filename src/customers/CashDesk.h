@@ -39,6 +39,7 @@ public:
     // The customer's wait point; the desk is no longer free.
     engine::SceneObject* Take(Customer* customer);
     // Item i onto coffin place i; returns how many were placed (the rest are left to the caller).
+    // The desk opens for the customer's order only once its bodies lie here.
     size_t Place(const std::vector<Stackable*>& items);
     // One delivered item of `type` off the order. InvalidOperationException while not active.
     void Deliver(StackableType type);
@@ -87,6 +88,9 @@ private:
     engine::Ref<Customer> _activeCustomer;
     bool _active = false;
     bool _free = true;
+    // The visit's bodies are on the coffin places: until then a delivered coffin could dress itself
+    // in a bouquet before its body is there, and the body would stay loose.
+    bool _bodiesLaid = false;
     bool _listening = false;
     engine::RoutineHandle _activating;
     mutable std::vector<StackableType> _purchaseTypes; // refreshed on each read, capacity kept

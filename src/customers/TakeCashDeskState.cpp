@@ -12,6 +12,11 @@
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
 
+namespace {
+// Metres from the wait point at which the walk to the desk counts as arrived.
+constexpr float kAtTheDesk = 0.25f;
+} // namespace
+
 void TakeCashDeskState::OnWake() {
     for (engine::SceneObject* o = &object(); o && !_parent; o = o->parent()) _parent = o->GetComponent<Customer>();
     if (_parent) {
@@ -45,7 +50,9 @@ void TakeCashDeskState::TryTakeDesk() {
     engine::SceneObject* waitPoint = desk->Take(self);
     Listen(self->PurchaseList());
     const glm::vec3 target = waitPoint ? waitPoint->transform().position() : desk->transform().position();
-    m->Move(target, this).OnComplete([this] { OnArrived(); });
+    // Near enough is at the desk: the crowd can leave a walker a hand's breadth off its point for
+    // good, and a customer that never arrives never lays its bodies down.
+    m->Move(target, this).Within(kAtTheDesk).OnComplete([this] { OnArrived(); });
 }
 
 void TakeCashDeskState::WaitForDesk(bool wait) {

@@ -104,6 +104,7 @@ TEST_F(Desks, OnlyTheFirstEntryOfTheCustomerHoldingTheDeskStartsItsSecond) {
         SCOPED_TRACE(c.name);
         desk->Leave();
         desk->Take(holder);
+        desk->Place({}); // at the desk with no body to lay down: only the second is waited for
         const double start = Now();
         double activeAt = -1;
         bool freedActive = false;

@@ -3,8 +3,11 @@
 // the desk. The pile beside the desk takes no delivery, so it does not look like a pad.
 #include "PlayedLevel.h"
 
+#include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"
@@ -13,6 +16,7 @@
 #include "customers/PurchaseList.h"
 #include "money/MoneyZone.h"
 #include "platform/render/MeshRenderer.h"
+#include "stacks/Items.h"
 #include "stacks/StackInteractableZones.h"
 #include "stacks/Stackable.h"
 
@@ -124,5 +128,81 @@ TEST_F(DeskPads, ThePileBesideTheDeskDoesNotLookLikeAPad) {
     for (engine::MeshRenderer* mesh : pile->GetComponentsInChildren<engine::MeshRenderer>(true))
         EXPECT_FALSE(LooksLikeAPad(*mesh, pad)) << mesh->object().name() << " of the pile looks like a pad";
 }
+
+// Once bouquets sell, each body the customer lays on the desk goes into its coffin and the coffin
+// into flowers, whichever the player brings first: the customer takes away flower coffins only,
+// each named for one of its bodies' urns, and no body of its own.
+struct Bringing {
+    const char* name;
+    // The k-th item the player brings, for an order of `count` coffins and as many bouquets.
+    StackableType (*kth)(int k, int count);
+};
+
+void PrintTo(const Bringing& bringing, std::ostream* os) { *os << bringing.name; }
+
+constexpr Bringing kBringings[] = {
+    {"BouquetsFirst", [](int k, int n) { return k < n ? StackableType::Bouquet : StackableType::Coffin; }},
+    {"CoffinsFirst", [](int k, int n) { return k < n ? StackableType::Coffin : StackableType::Bouquet; }},
+    {"ABouquetThenACoffinInTurn", [](int k, int) { return k % 2 == 0 ? StackableType::Bouquet : StackableType::Coffin; }},
+    {"ACoffinThenABouquetInTurn", [](int k, int) { return k % 2 == 0 ? StackableType::Coffin : StackableType::Bouquet; }},
+};
+
+class DeskWithBouquets : public DeskPads, public ::testing::WithParamInterface<Bringing> {
+protected:
+    void BeforeLoad() override {
+        for (const char* bought : {"BuyGraveyard", "BuyBouquetWorkshop"})
+            world->store().SetString(bought, R"({"_dynamicCost": {"_totalCost": 100, "_currentCost": 0}})");
+    }
+    void Give(StackableType kind) {
+        const char* item = kind == StackableType::Coffin ? "Items/Coffin" : "Items/Bouquet";
+        stack->AddToStack(engine::Instantiate(resources->LoadTemplate<Stackable>(item), PlayerAt(),
+                                              glm::quat(1.f, 0.f, 0.f, 0.f)));
+    }
+};
+
+TEST_P(DeskWithBouquets, EveryBodyLeavesTheDeskInAFlowerCoffinNamedForItsUrn) {
+    const Bringing& bringing = GetParam();
+    // The customer the spawner sends, as the desk takes it: its bodies and the urns they are to become.
+    ASSERT_TRUE(world->RunUntil([&] { return desk->ActiveCustomer() != nullptr; }, 30.f));
+    Customer* customer = desk->ActiveCustomer();
+    std::vector<std::string> urns;
+    for (const Stackable* s : customer->Stack()->Data())
+        if (const auto* body = dynamic_cast<const DeadBody*>(s)) urns.push_back(body->UrnTemplate().name());
+    const int count = static_cast<int>(urns.size());
+    ASSERT_GE(count, 1);
+    for (const std::string& urn : urns) ASSERT_FALSE(urn.empty()) << "a body that becomes no urn";
+    PurchaseList* order = customer->PurchaseList();
+    ASSERT_EQ(order->Count(StackableType::Coffin), count);
+    ASSERT_EQ(order->Count(StackableType::Bouquet), count) << "bouquets are not on sale";
+
+    // On the pad with the first item before the desk opens, so that it goes the moment it can.
+    Give(bringing.kth(0, count));
+    engine::SceneObject* zone = desk->object().Find("CoffinZone");
+    ASSERT_NE(zone, nullptr);
+    ASSERT_TRUE(WalkVia({{-5.4f, 0.f, 10.6f}, {At(zone).x, 0.f, 10.6f}}));
+    ASSERT_TRUE(WalkTo(At(zone)));
+    for (int k = 0; k < 2 * count; ++k) {
+        ASSERT_TRUE(world->RunUntil([&] { return stack->Count() == 0; }, 10.f)) << "the pad took nothing of item " << k;
+        // What reaches the desk is for bodies that lie on it.
+        EXPECT_EQ(customer->Stack()->CalculateCount(StackableType::DeadBody), 0)
+            << "the desk took item " << k << " while the customer still carried its bodies";
+        if (k + 1 < 2 * count) Give(bringing.kth(k + 1, count)); // the next one at once
+    }
+    ASSERT_TRUE(order->Empty());
+    ASSERT_TRUE(world->RunUntil([&] { return desk->Free(); }, 10.f)) << "the customer never took its goods";
+
+    std::vector<std::string> named;
+    for (const Stackable* s : customer->Stack()->Data()) {
+        EXPECT_EQ(s->Type(), StackableType::FlowerCoffin) << "the customer took away a " << ToString(s->Type());
+        if (const auto* coffin = dynamic_cast<const Coffin*>(s)) named.push_back(coffin->UrnTemplate().name());
+    }
+    std::sort(urns.begin(), urns.end());
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, urns) << "the coffins taken away are not named for the bodies' urns";
+    for (const auto& place : desk->CoffinStacks()) EXPECT_EQ(place->Count(), 0) << "left on the desk";
+}
+
+INSTANTIATE_TEST_SUITE_P(WhicheverComesFirst, DeskWithBouquets, ::testing::ValuesIn(kBringings),
+                         [](const ::testing::TestParamInfo<Bringing>& info) { return std::string(info.param.name); });
 
 } // namespace
