@@ -16,8 +16,8 @@ constexpr int kMaxNesting = 16; // templates placed inside templates; deeper is 
 
 constexpr std::array<std::string_view, 9> kObjectKeys{"name",     "layer",    "tag",        "active",  "position",
                                                       "rotation", "scale",    "components", "children"};
-constexpr std::array<std::string_view, 7> kPlacementKeys{"template", "name",  "position", "rotation",
-                                                         "scale",    "active", "overrides"};
+constexpr std::array<std::string_view, 8> kPlacementKeys{"template", "name",   "position",  "rotation",
+                                                         "scale",    "active", "overrides", "add"};
 constexpr std::array<std::string_view, 3> kComponentKeys{"type", "enabled", "fields"};
 
 template <size_t N> std::string KeyList(const std::array<std::string_view, N>& keys) {
@@ -57,8 +57,13 @@ size_t SceneBuilder::Count(const nlohmann::json& node, int depth) {
     if (!node.is_object() || depth > kMaxNesting) return 1;
     if (auto t = node.find("template"); t != node.end()) {
         const TemplateFile* file = t->is_string() ? _resources.FindTemplate(t->get<std::string>()) : nullptr;
-        if (!file || !file->root().is_object() || file->root().contains("template")) return 1;
-        return Count(file->root(), depth + 1);
+        if (!file || !file->root().is_object()) return 1;
+        size_t n = Count(file->root(), depth + 1);
+        if (auto add = node.find("add"); add != node.end() && add->is_array())
+            for (const auto& entry : *add)
+                if (auto c = entry.is_object() ? entry.find("children") : entry.end(); c != entry.end() && c->is_array())
+                    for (const auto& child : *c) n += Count(child, depth);
+        return n;
     }
     size_t n = 1;
     if (auto c = node.find("children"); c != node.end() && c->is_array())
@@ -66,15 +71,18 @@ size_t SceneBuilder::Count(const nlohmann::json& node, int depth) {
     return n;
 }
 
-// The name an object gets: its "name", else (for a placed template) the template root's name.
-static std::string NodeName(Resources& resources, const nlohmann::json& node) {
+// The name an object gets: its "name", else (for a placed template) the template root's name, which
+// for a template built on another may come from that one.
+std::string SceneBuilder::NodeName(const nlohmann::json& node, int depth) {
     if (!node.is_object()) return kDefaultName;
     if (auto n = node.find("name"); n != node.end() && n->is_string()) return n->get<std::string>();
     if (auto t = node.find("template"); t != node.end() && t->is_string()) {
-        const TemplateFile* file = resources.FindTemplate(t->get<std::string>());
-        if (file && file->root().is_object())
-            if (auto n = file->root().find("name"); n != file->root().end() && n->is_string())
-                return n->get<std::string>();
+        const TemplateFile* file = _resources.FindTemplate(t->get<std::string>());
+        if (file && file->root().is_object()) {
+            const nlohmann::json& root = file->root();
+            if (auto n = root.find("name"); n != root.end() && n->is_string()) return n->get<std::string>();
+            if (root.contains("template") && depth < kMaxNesting) return NodeName(root, depth + 1);
+        }
         return LastSegment(t->get<std::string>());
     }
     return kDefaultName;
@@ -94,7 +102,7 @@ void SceneBuilder::AddScene(const DataFile& file) {
         Work w;
         w.node = &node;
         w.scope = &scope;
-        w.name = NodeName(_resources, node);
+        w.name = NodeName(node);
         w.path = w.name;
         w.top = true;
         w.rootOf = &scope;
@@ -108,12 +116,11 @@ void SceneBuilder::AddTemplate(const TemplateFile& file, SceneObject* parent) {
     Scope& scope = NewScope(file.label(), "", file.name(), nullptr);
     const nlohmann::json& root = file.root();
     if (!root.is_object()) Fail(scope, "", "a template file is one object {...}, got " + Shown(root));
-    if (root.contains("template")) Fail(scope, "", "a template's root cannot itself be a placed template");
     Work w;
     w.node = &root;
     w.parent = parent;
     w.scope = &scope;
-    w.name = NodeName(_resources, root);
+    w.name = NodeName(root);
     w.path = w.name;
     w.top = true;
     w.rootOf = &scope;
@@ -159,28 +166,14 @@ void SceneBuilder::Step(Work& w) {
     }
     ++_built;
     if (w.rootOf) w.rootOf->roots.emplace_back(w.rootName, obj);
-    if (w.alsoRootOf) w.alsoRootOf->roots.emplace_back(w.alsoRootName, obj);
-    if (w.instance) w.instance->root = obj;
+    for (const auto& [scope, name] : w.alsoRootOf) scope->roots.emplace_back(name, obj);
+    for (Instance* placement : w.placements) placement->root = obj;
 
     ApplyObject(node, *obj, *w.scope, w.path, false);
-    if (w.placement) ApplyObject(*w.placement, *obj, *w.instance->outer, w.instance->outerPath, true);
-    AddComponents(node, *obj, *w.scope, w.path);
-
-    if (auto children = node.find("children"); children != node.end()) {
-        if (!children->is_array())
-            throw DataError(w.scope->file, w.path, "children", "expected a list, got " + Shown(*children),
-                            w.scope->context);
-        for (size_t i = children->size(); i-- > 0;) {
-            const nlohmann::json& child = (*children)[i];
-            Work c;
-            c.node = &child;
-            c.parent = obj;
-            c.scope = w.scope;
-            c.name = NodeName(_resources, child);
-            c.path = w.path + "/" + c.name;
-            _work.push_back(std::move(c));
-        }
-    }
+    for (Instance* p : w.placements) ApplyObject(*p->placement, *obj, *p->outer, p->outerPath, true);
+    const std::vector<Addition> additions = AdditionsFor(w);
+    AddComponents(node, *obj, *w.scope, w.path, additions);
+    PushChildren(w, obj, additions);
 }
 
 void SceneBuilder::Expand(Work& w) {
@@ -211,12 +204,13 @@ void SceneBuilder::Expand(Work& w) {
                             name, w.scope);
     const nlohmann::json& root = file->root();
     if (!root.is_object()) Fail(scope, "", "a template file is one object {...}, got " + Shown(root));
-    if (root.contains("template")) Fail(scope, "", "a template's root cannot itself be a placed template");
 
     Instance& instance = _instances.emplace_back();
     instance.placement = w.node;
     instance.outer = w.scope;
     instance.outerPath = w.path;
+    const bool adds = node.contains("add");
+    if (adds) CheckAdditions(instance, node["add"]);
 
     Work finish;
     finish.instance = &instance;
@@ -227,14 +221,16 @@ void SceneBuilder::Expand(Work& w) {
     r.parent = w.parent;
     r.scope = &scope;
     r.name = w.name;
-    r.rootName = NodeName(_resources, root);
+    r.rootName = NodeName(root);
     r.path = r.rootName;
     r.top = w.top;
     r.rootOf = &scope;
-    r.alsoRootOf = w.rootOf;
-    r.alsoRootName = w.rootName;
-    r.placement = w.node;
-    r.instance = &instance;
+    r.alsoRootOf = w.alsoRootOf;
+    if (w.rootOf) r.alsoRootOf.insert(r.alsoRootOf.begin(), {w.rootOf, w.rootName});
+    r.placements = w.placements;
+    r.placements.insert(r.placements.begin(), &instance);
+    r.inCopies = w.inCopies;
+    if (adds) r.inCopies.push_back(InCopy{&instance, ""});
     _work.push_back(std::move(r));
 }
 
@@ -286,12 +282,10 @@ void SceneBuilder::ApplyObject(const nlohmann::json& node, SceneObject& obj, con
     if (vec3("scale", v)) obj.transform().SetLocalScale(v);
 }
 
-void SceneBuilder::AddComponents(const nlohmann::json& node, SceneObject& obj, Scope& scope, const std::string& path) {
-    auto list = node.find("components");
-    if (list == node.end()) return;
-    if (!list->is_array())
-        throw DataError(scope.file, path, "components", "expected a list, got " + Shown(*list), scope.context);
-    for (const nlohmann::json& c : *list) {
+void SceneBuilder::AddComponentList(const nlohmann::json& list, size_t from, size_t end, SceneObject& obj,
+                                    const Scope& scope, const std::string& path) {
+    for (size_t i = from; i < end; ++i) {
+        const nlohmann::json& c = list[i];
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             Fail(scope, path, "a component is {\"type\": \"Name\", \"fields\": {...}}, got " + Shown(c));
         const std::string type = c["type"].get<std::string>();
@@ -318,9 +312,15 @@ void SceneBuilder::AddComponents(const nlohmann::json& node, SceneObject& obj, S
 }
 
 void SceneBuilder::Finish(Instance& instance) {
+    const Scope& outer = *instance.outer;
+    for (size_t i = 0; i < instance.added.size(); ++i)
+        if (!instance.added[i]) {
+            const nlohmann::json& entry = (*instance.placement)["add"][i];
+            Fail(outer, instance.outerPath,
+                 "add: the template has no object '" + entry.value("to", std::string()) + "'");
+        }
     auto overrides = instance.placement->find("overrides");
     if (overrides == instance.placement->end()) return;
-    const Scope& outer = *instance.outer;
     if (!overrides->is_object())
         throw DataError(outer.file, instance.outerPath, "overrides", "expected an object, got " + Shown(*overrides),
                         outer.context);

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,11 @@ public:
 
 private:
     struct Instance; // a template placed by a file, waiting for its overrides
+    // An object of a placed template's copy, as that placement sees it (for what it adds).
+    struct InCopy {
+        Instance* instance = nullptr;
+        std::string path; // relative to the copy's root: "" for the root, "Model/Body"
+    };
     struct Work {
         const nlohmann::json* node = nullptr; // null: finish `instance`
         SceneObject* parent = nullptr;
@@ -64,16 +70,26 @@ private:
         bool top = false; // held and listed in roots()
         Scope* rootOf = nullptr; // registers the object as a root of this scope...
         std::string rootName;    // ...by this name
-        Scope* alsoRootOf = nullptr; // a placed template's root is also a root of the placing file
-        std::string alsoRootName;
-        const nlohmann::json* placement = nullptr; // pose and name given where the template was placed
-        Instance* instance = nullptr;
+        // A placed template's root is also a root of each placing file (a template built on another
+        // is placed by its own file, which is placed by another...), innermost first.
+        std::vector<std::pair<Scope*, std::string>> alsoRootOf;
+        std::vector<Instance*> placements; // the placements whose copy's root this object is, innermost first
+        std::vector<InCopy> inCopies;      // the copies with additions this object belongs to
+        Instance* instance = nullptr;      // with a null node: the placement to finish
     };
     struct Instance {
         const nlohmann::json* placement = nullptr;
         Scope* outer = nullptr;
         std::string outerPath;
         SceneObject* root = nullptr;
+        std::vector<bool> added; // which of the placement's "add" entries found their object
+    };
+    // An entry of a placement's "add" that applies to the object being made.
+    struct Addition {
+        const nlohmann::json* entry = nullptr;
+        Instance* instance = nullptr;
+        size_t index = 0; // in the placement's "add"
+        std::string path; // the object, relative to the copy's root
     };
 
     void Step(Work& w);
@@ -81,7 +97,19 @@ private:
     void Finish(Instance& instance);
     void ApplyObject(const nlohmann::json& node, SceneObject& obj, const Scope& scope, const std::string& path,
                      bool placement);
-    void AddComponents(const nlohmann::json& node, SceneObject& obj, Scope& scope, const std::string& path);
+    void AddComponents(const nlohmann::json& node, SceneObject& obj, Scope& scope, const std::string& path,
+                       const std::vector<Addition>& additions);
+    void AddComponentList(const nlohmann::json& list, size_t from, size_t end, SceneObject& obj, const Scope& scope,
+                          const std::string& path);
+    void PushChildren(const Work& w, SceneObject* obj, const std::vector<Addition>& additions);
+    std::vector<Addition> AdditionsFor(const Work& w);
+    template <class Named>
+    static std::vector<std::vector<const Addition*>> Placed(const std::vector<Addition>& additions, const char* key,
+                                                            const nlohmann::json& list, Named named,
+                                                            const std::function<void(const Addition&, const std::string&)>& fail);
+    void CheckAdditions(const Instance& instance, const nlohmann::json& list);
+    static std::string AddedPath(const std::string& outerPath, const std::string& path);
+    std::string NodeName(const nlohmann::json& node, int depth = 0);
     void Bind(PendingRef& ref);
     size_t Count(const nlohmann::json& node, int depth);
     Scope& NewScope(std::string file, std::string context, std::string templateName, const Scope* outer);

@@ -149,6 +149,71 @@ TEST_F(DataTest, TemplateReferencesPointIntoEachCopyAndOverridesReachTheScene) {
     EXPECT_TRUE(copy->object().activeInHierarchy());
 }
 
+// A template built on another: its root places the base, renamed, with overrides and additions, and
+// a third builds on the second. Additions go where "before" says (else last), read their references
+// in their own file, and each level's overrides come after the one below.
+TEST_F(DataTest, ATemplateBuiltOnAnotherAddsAndOverridesInItsOwnFile) {
+    folder.Write("templates/Base.json", R"json({
+        "name": "Base",
+        "components": [{"type": "Producer", "fields": {"_output": "@Base/Out", "_box": "@Base/Box:Box"}}],
+        "children": [{"name": "Out"}, {"name": "Box", "components": [{"type": "Box"}]}, {"name": "Tail"}]})json");
+    folder.Write("templates/Derived.json", R"json({
+        "template": "Base", "name": "Derived",
+        "overrides": {":Producer": {"_maxCount": 7}, "Box:Box": {"_capacity": 6}},
+        "add": [
+            {"to": "", "before": "Tail", "children": [
+                {"name": "Extra", "components": [{"type": "Probe", "fields": {"_peer": "@Derived/Out"}}]}]},
+            {"to": "Box", "before": "Box", "components": [{"type": "Probe"}]},
+            {"to": "Box", "components": [{"type": "Tree", "fields": {"_target": "@Derived/Extra"}}]}]})json");
+    folder.Write("templates/Grand.json", R"json({
+        "template": "Derived", "name": "Grand",
+        "overrides": {"Extra:Probe": {"_peer": "@Grand/Tail"}},
+        "add": [{"to": "Extra", "children": [{"name": "Leaf"}]}]})json");
+    folder.Write("levels/Yard.json", R"json({"objects": [
+        {"template": "Derived", "position": [1, 0, 0]},
+        {"template": "Derived", "name": "Second", "overrides": {":Producer": {"_maxCount": 9, "_target": "@Grand"}}},
+        {"template": "Grand"}
+    ]})json");
+
+    loader.LoadScene("Yard");
+
+    auto names = [](SceneObject* o) {
+        std::vector<std::string> out;
+        for (SceneObject* c : o->children()) out.push_back(c->name());
+        return out;
+    };
+    for (const char* root : {"Derived", "Second", "Grand"}) {
+        SCOPED_TRACE(root);
+        SceneObject* copy = Find(root);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_EQ(names(copy), (std::vector<std::string>{"Out", "Box", "Extra", "Tail"}));
+        auto* producer = copy->GetComponent<Producer>();
+        EXPECT_EQ(producer->_output.Get(), copy->Find("Out"));
+        EXPECT_EQ(producer->_box.Get(), copy->Find("Box")->GetComponent<Box>());
+        EXPECT_EQ(producer->_box->_capacity, 6);
+        const auto& boxParts = copy->Find("Box")->components();
+        ASSERT_EQ(boxParts.size(), 3u);
+        EXPECT_NE(dynamic_cast<Probe*>(boxParts[0].get()), nullptr);
+        EXPECT_NE(dynamic_cast<Box*>(boxParts[1].get()), nullptr);
+        EXPECT_EQ(dynamic_cast<Tree*>(boxParts[2].get())->_target.Get(), copy->Find("Extra"));
+    }
+    EXPECT_EQ(Find("Derived")->transform().position(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(Find("Derived")->GetComponent<Producer>()->_maxCount, 7);
+    EXPECT_EQ(Find("Second")->GetComponent<Producer>()->_maxCount, 9);
+    EXPECT_EQ(Find("Second")->GetComponent<Producer>()->_target.Get(), Find("Grand"));
+    EXPECT_EQ(Find("Derived/Extra")->GetComponent<Probe>()->_peer.Get(), Find("Derived/Out"));
+    EXPECT_EQ(Find("Grand/Extra")->GetComponent<Probe>()->_peer.Get(), Find("Grand/Tail"));
+    EXPECT_EQ(names(Find("Grand/Extra")), (std::vector<std::string>{"Leaf"}));
+    EXPECT_TRUE(names(Find("Derived/Extra")).empty());
+
+    // At run time the same: a fresh copy that points into itself.
+    Producer* copy = engine::Instantiate(resources.LoadTemplate<Producer>("Grand"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->object().name(), "Grand");
+    EXPECT_EQ(copy->_output.Get(), copy->object().Find("Out"));
+    EXPECT_EQ(copy->object().Find("Extra")->GetComponent<Probe>()->_peer.Get(), copy->object().Find("Tail"));
+}
+
 TEST_F(DataTest, AssetsAreSharedAndEnabledOnce) {
     folder.Write("assets/Coins.json", R"({"type": "Counter", "fields": {"_saveKey": "coins"}})");
     folder.Write("templates/Holder.json",
