@@ -24,6 +24,7 @@ AIMovement& AIMovement::Move(const glm::vec3& target, const engine::Component* o
     _owner = owner;
     _owned = owner != nullptr;
     _reach = 0.f;
+    _stillReach = 0.f;
     _target = target;
     _completed = false;
     // A walk turns the character toward where it goes; a turn still under way would fight it.
@@ -50,11 +51,17 @@ AIMovement& AIMovement::Within(float reach) {
     return *this;
 }
 
+AIMovement& AIMovement::WithinOnceStill(float reach) {
+    _stillReach = reach > 0.f ? reach : 0.f;
+    return *this;
+}
+
 void AIMovement::Stop() {
     _completeAction = nullptr;
     _owner.Reset();
     _owned = false;
     _reach = 0.f;
+    _stillReach = 0.f;
     if (_agent) _agent->ResetPath();
 }
 
@@ -68,14 +75,20 @@ void AIMovement::EndWalk() {
     _owner.Reset();
     _owned = false;
     _reach = 0.f;
+    _stillReach = 0.f;
     if (_agent) _agent->ResetPath();
     SetEnabled(false);
 }
 
 bool AIMovement::WithinReach() const {
-    if (_reach <= 0.f) return false;
+    if (_reach <= 0.f && _stillReach <= 0.f) return false;
     const glm::vec3 at = transform().position();
-    return glm::length(glm::vec2(at.x - _target.x, at.z - _target.z)) <= _reach;
+    const float off = glm::length(glm::vec2(at.x - _target.x, at.z - _target.z));
+    if (off <= _reach) return true;
+    if (off > _stillReach) return false;
+    const engine::NavAgent* agent = _agent.Get();
+    const glm::vec3 v = agent ? agent->velocity() : glm::vec3(0.f);
+    return glm::length(glm::vec2(v.x, v.z)) < kStalledSpeed;
 }
 
 bool AIMovement::OwnerPresent() const {
@@ -163,8 +176,9 @@ void AIMovement::OnTick(float /*dt*/) {
     _owner.Reset();
     _owned = false;
     // A walk that ends within its reach stops there instead of pushing on into the crowd.
-    if (_reach > 0.f) agent->ResetPath();
+    if (_reach > 0.f || _stillReach > 0.f) agent->ResetPath();
     _reach = 0.f;
+    _stillReach = 0.f;
     _completed = true;
     SetEnabled(false);
     if (action && ownerPresent) action();

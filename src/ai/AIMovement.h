@@ -57,6 +57,13 @@ public:
     // an agent the crowd keeps pushing off its corridor may be replanning (its remaining distance
     // unknown) for as long as it is pushed. Reset by the next Move.
     AIMovement& Within(float reach);
+    // The walk also ends once the character has come to a halt (below kStalledSpeed, metres a
+    // second) within `reach` of its target: the next in a queue leans on a customer, which then
+    // never stands on the very point of its place, and the crowd may steer it to a standstill a
+    // few centimetres short with its path never reporting the last of them. Walking on, it still
+    // goes to the very spot. Reset by the next Move.
+    AIMovement& WithinOnceStill(float reach);
+    static constexpr float kStalledSpeed = 0.05f;
     // Drops the callback and the agent's path.
     void Stop();
     // Stops the current walk (path, callback, arrival check) when `owner` asked for it; another's
@@ -107,6 +114,7 @@ private:
     engine::Ref<const engine::Component> _owner;
     bool _owned = false;  // the walk was asked for by an owner (which may have gone since)
     float _reach = 0.f;   // metres; arrival radius round _target of the current walk, 0: none
+    float _stillReach = 0.f; // metres; arrival radius once the walker stands still, 0: none
     glm::vec3 _target{0.f};
     bool _completed = false;
     engine::TweenHandle _look;

@@ -87,6 +87,10 @@ bool PlayerBot::Work(double now) {
         _stuckGoods = -1.0;
         _furnaceLoad = false;
     }
+    // Whatever there is to do where he stands comes first: a walk across the map costs more than
+    // any errand.
+    const ::Location here = _sight.location ? _sight.location->Location() : ::Location::Shop;
+    if (here == ::Location::Graveyard && TendGraves(now)) return true;
     if (ServeFurnace(now)) return true;
     if (ServeDesks(now)) return true;
     if (CollectMoney(now, 30)) return true;

@@ -101,7 +101,11 @@ engine::Routine JoinGraveyardQueue::GraveRoutine() {
 
         if (GravesContainer* left = Graves(); !left || !left->HasEmptyGrave()) {
             StartWalk(waitingPoint);
-            co_await engine::Until([this] { return _arrived; });
+            // Back to the head of the line, unless a grave opens on the way (a clearing).
+            co_await engine::Until([this] {
+                GravesContainer* graves = Graves();
+                return _arrived || (graves && graves->HasEmptyGrave());
+            });
             if (CustomerQueue* q = JoinedCustomerQueue())
                 if (AIMovement* movement = Movement()) movement->Look(-q->transform().forward());
         }
@@ -112,7 +116,7 @@ engine::Routine JoinGraveyardQueue::GraveRoutine() {
 void JoinGraveyardQueue::StartWalk(glm::vec3 target) {
     _arrived = false;
     if (AIMovement* movement = Movement())
-        movement->Move(target, this).OnComplete([this] { _arrived = true; });
+        movement->Move(target, this).WithinOnceStill(kAtTheSlot).OnComplete([this] { _arrived = true; });
 }
 
 void JoinGraveyardQueue::SetSelfCollider(bool on) {

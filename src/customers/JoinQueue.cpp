@@ -63,7 +63,8 @@ void JoinQueue::GoToSlot() {
     AIMovement* m = Movement();
     CustomerQueue* queue = _customerQueue.Get();
     if (!m || !queue) return;
-    m->Move(queue->GetPosition(_parent.Get()), this).OnComplete([this] { OnArrivedAtSlot(); });
+    // In its place once it stands still a hand's breadth from it: the next in line leans on it.
+    m->Move(queue->GetPosition(_parent.Get()), this).WithinOnceStill(kAtTheSlot).OnComplete([this] { OnArrivedAtSlot(); });
 }
 
 void JoinQueue::OnArrivedAtSlot() {

@@ -19,6 +19,9 @@ class CustomerQueue;
 
 class JoinQueue : public State, public IIntentionSource {
 public:
+    // Metres off its place at which a customer that has come to a halt counts as in it.
+    static constexpr float kAtTheSlot = 0.25f;
+
     Customer* Parent() const { return _parent.Get(); }
     AIMovement* Movement() const;
     CustomerQueue* JoinedCustomerQueue() const { return _customerQueue.Get(); }

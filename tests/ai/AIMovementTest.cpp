@@ -235,3 +235,17 @@ TEST_F(Movement, AvoidancePrioritiesGoRoundZeroToNinetyNine) {
 }
 
 } // namespace
+
+// Two walkers sent to places closer together than they are wide (neighbours in a queue) lean on
+// each other and come to a halt a hand's breadth off their places: a walk that accepts that ends
+// there instead of never, and one that does not keeps walking.
+TEST_F(Movement, AWalkThatEndsOnceStillEndsWhereTheWalkerIsLeanedToAHalt) {
+    AIMovement* a = Walker({-4.f, 0.f, 0.f});
+    AIMovement* b = Walker({4.f, 0.f, 0.f});
+    const float apart = 2.f * a->Agent()->radius() - 0.2f; // each comes to a halt about 0.1 m off
+    bool aArrived = false, bArrived = false;
+    a->Move({-0.5f * apart, 0.f, 0.f}, a).WithinOnceStill(0.25f).OnComplete([&] { aArrived = true; });
+    b->Move({0.5f * apart, 0.f, 0.f}, b).OnComplete([&] { bArrived = true; });
+    EXPECT_TRUE(world.RunUntil([&] { return aArrived; }, 10.f)) << "a at x " << a->transform().position().x;
+    EXPECT_FALSE(bArrived) << "b never stood on its place and was not told it may stop short";
+}
