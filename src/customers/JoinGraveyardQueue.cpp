@@ -82,7 +82,7 @@ engine::Routine JoinGraveyardQueue::GraveRoutine() {
         StackPresenter* stack = _selfStack.Get();
         const int32_t carried = stack ? stack->Count() : 0;
         if (engine::Transform* place = taken.PlacePoint()) {
-            StartWalk(place->position());
+            StartWalk(place->position(), kAtTheGrave);
             co_await engine::Until([this] { return _arrived || !_grave; });
             const Grave* grave = _grave.Get();
             if (engine::Transform* point = grave ? grave->PlacePoint() : nullptr)
@@ -100,7 +100,7 @@ engine::Routine JoinGraveyardQueue::GraveRoutine() {
         ReleaseGrave();
 
         if (GravesContainer* left = Graves(); !left || !left->HasEmptyGrave()) {
-            StartWalk(waitingPoint);
+            StartWalk(waitingPoint, kAtTheSlot);
             // Back to the head of the line, unless a grave opens on the way (a clearing).
             co_await engine::Until([this] {
                 GravesContainer* graves = Graves();
@@ -113,10 +113,10 @@ engine::Routine JoinGraveyardQueue::GraveRoutine() {
     }
 }
 
-void JoinGraveyardQueue::StartWalk(glm::vec3 target) {
+void JoinGraveyardQueue::StartWalk(glm::vec3 target, float reach) {
     _arrived = false;
     if (AIMovement* movement = Movement())
-        movement->Move(target, this).WithinOnceStill(kAtTheSlot).OnComplete([this] { _arrived = true; });
+        movement->Move(target, this).WithinOnceStill(reach).OnComplete([this] { _arrived = true; });
 }
 
 void JoinGraveyardQueue::SetSelfCollider(bool on) {

@@ -32,6 +32,10 @@ class Collider;
 
 class JoinGraveyardQueue : public JoinQueue {
 public:
+    // Metres off a grave's place at which a customer that has come to a halt stands at it: well
+    // inside the grave's zones, which are 1.4 m across.
+    static constexpr float kAtTheGrave = 0.5f;
+
     // The grave in use, none when none.
     Grave* CurrentGrave() const { return _grave.Get(); }
     bool Processing() const { return IsRunning(_processing); }
@@ -49,7 +53,7 @@ protected:
 private:
     void OnFirstCustomerChanged(Customer* customer);
     engine::Routine GraveRoutine();
-    void StartWalk(glm::vec3 target);
+    void StartWalk(glm::vec3 target, float reach);
     GravesContainer* Graves() const;
     void SetSelfCollider(bool on);
     void ReleaseGrave();
