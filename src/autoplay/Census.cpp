@@ -61,8 +61,18 @@ void WriteCensus(std::FILE* out, const Sight& sight, engine::Scene& scene, doubl
                 for (Stackable* it : place->Data())
                     std::fprintf(out, "%d,", static_cast<int>(it->Type()));
         }
+        std::fprintf(out, " stones");
+        if (const StackPresenter* stones = d.desk->TombstoneStack()) {
+            std::fprintf(out, " %d/%d:", stones->Count(), stones->Capacity());
+            for (Stackable* it : stones->Data())
+                std::fprintf(out, "%d,", static_cast<int>(it->Type()));
+        }
         std::fprintf(out, "}");
     }
+    for (const Station& w : sight.workshops)
+        std::fprintf(out, " {workshop %d->%d in %d out %d%s}", static_cast<int>(w.takes),
+                     static_cast<int>(w.gives), w.conveyor->EndCount(), w.waiting,
+                     w.output ? "" : " no-output-pad");
     if (sight.furnace)
         std::fprintf(out, " {furnace full %d waiting %d}", sight.furnace->conveyor->FullInput(),
                      sight.furnace->waiting);
@@ -72,8 +82,8 @@ void WriteCensus(std::FILE* out, const Sight& sight, engine::Scene& scene, doubl
 
 void PlayerBot::TraceEnd() const {
     if (_walker.Dodges() > 4)
-        std::fprintf(_trace, "          BLOCKED: %d sidesteps on the way, player at (%.2f, %.2f)\n", _walker.Dodges(),
-                     _sight.at.x, _sight.at.z);
+        std::fprintf(_trace, "          BLOCKED: %d sidesteps on the way, player at (%.2f, %.2f)\n",
+                     _walker.Dodges(), _sight.at.x, _sight.at.z);
     if (_errand.kind == Kind::Bury)
         std::fprintf(_trace, "          bury ended: player at (%.2f, %.2f), walker %s, stepping in %d\n",
                      _sight.at.x, _sight.at.z, _walker.Arrived() ? "arrived" : "walking", _errand.pressed);

@@ -78,14 +78,20 @@ void PlayerBot::Think(double now) {
 
 bool PlayerBot::Work(double now) {
     if (!_sight.CarriesNothing()) {
+        if (_junkLoad && ThrowAway(now)) return true;
         if (Deliver(now)) {
-            _stuckGoods = -1.0;
+            // Still carrying after a delivery that moves nothing: the clock of stuck goods runs on.
+            if (_errand.kind != Kind::Give || !_furnaceLoad)
+                _stuckGoods = -1.0;
+            else if (_stuckGoods < 0.0)
+                _stuckGoods = now;
             return true;
         }
         if (_stuckGoods < 0.0) _stuckGoods = now;
     } else {
         _stuckGoods = -1.0;
         _furnaceLoad = false;
+        _junkLoad = false;
     }
     // Whatever there is to do where he stands comes first: a walk across the map costs more than
     // any errand.
@@ -118,6 +124,11 @@ bool PlayerBot::Deliver(double now) {
             _errand.type = type;
             _doingText = "store urns";
             return true;
+        }
+        if (_furnaceLoad && _sight.furnace && _sight.furnace->conveyor->FullInput() &&
+            now - _stuckGoods > 12.0 && _stuckGoods >= 0.0) {
+            _junkLoad = true; // the furnace has had no room for a while: to the bin with them
+            return false;
         }
         if (_furnaceLoad && _sight.furnace && _sight.furnace->input) {
             Begin(Kind::Give, _sight.furnace->input, PadPosition(*_sight.furnace->input), now);
@@ -173,7 +184,10 @@ bool PlayerBot::ServeFurnace(double now) {
         return true;
     }
     if (!_sight.CarriesNothing() && !_furnaceLoad) return false;
-    if (furnace.conveyor->FullInput()) return false;
+    // With the shelf and the furnace full, the queue would wait for good (and the spawner with it):
+    // the coffins are taken all the same and go to the bin.
+    const bool full = furnace.conveyor->FullInput();
+    if (full && _furnaceLoad) return false;
     for (HumanCustomerInteractable* hand : _sight.handOvers) {
         for (StackableType type : {StackableType::Coffin, StackableType::FlowerCoffin}) {
             if (!hand->CanRemoveFromStack(_sight.stack, type)) continue;
@@ -181,8 +195,9 @@ bool PlayerBot::ServeFurnace(double now) {
             _errand.type = type;
             _errand.want = _sight.stack->Capacity();
             _errand.patience = 1.5f;
-            _errand.forFurnace = true;
-            _doingText = "take coffins from the queue";
+            _errand.forFurnace = !full;
+            _errand.junk = full;
+            _doingText = full ? "take coffins for the bin" : "take coffins from the queue";
             return true;
         }
     }

@@ -94,14 +94,20 @@ void PlayerBot::AfterLateTick(float dt) {
         }
         if (_errand.kind == Kind::None) {
             Think(now);
-            if (_trace)
-                std::fprintf(_trace, "%8.1f  %-28s at (%5.1f, %5.1f)  carrying %d  wallet %d\n", now,
+            if (_trace) {
+                std::fprintf(_trace, "%8.1f  %-28s at (%5.1f, %5.1f)  carrying %d  wallet %d  [", now,
                              _doingText.c_str(), _errand.at.x, _errand.at.z, _sight.stack->Count(),
                              _sight.wallet->Value());
+                for (const Stackable* item : _sight.stack->Data())
+                    std::fprintf(_trace, " %d", static_cast<int>(item->Type()));
+                std::fprintf(_trace, " ]\n");
+            }
         }
         if (_errand.kind == Kind::Wait) _idleSeconds += now - _lastThink;
         if (_trace && now >= _nextCensus) {
-            _nextCensus = now + kCensusInterval;
+            static const double interval =
+                std::getenv("BRIND_CENSUS") ? std::atof(std::getenv("BRIND_CENSUS")) : 60.0;
+            _nextCensus = now + (interval > 0.0 ? interval : 60.0);
             WriteCensus(_trace, _sight, _world.scene(), now);
         }
         _lastThink = now;
@@ -169,6 +175,19 @@ void PlayerBot::Begin(Kind kind, engine::Component* target, const glm::vec3& at,
     _errand.changed = now;
     _errand.timeout = std::max(_errand.timeout, 10.f + WalkSeconds(_sight.at, at) * 2.f);
     _errand.lastSignature = Signature();
+    // Every other pad is walked round: crossing one would hand it what he carries or load him with
+    // what it gives, as it would a player who walks over it.
+    _keepOuts.clear();
+    const glm::vec2 from(_sight.at.x, _sight.at.z), to(at.x, at.z);
+    for (const TimerStackInteractableZone* pad : _sight.Pads()) {
+        if (pad == target) continue;
+        const glm::vec3 p = PadPosition(*pad);
+        const Walker::KeepOut k{glm::vec2(p.x, p.z), kPadRadius};
+        if (glm::distance(k.centre, from) < k.radius + 0.5f || glm::distance(k.centre, to) < k.radius + 0.5f)
+            continue; // standing on it already, or it overlaps where he goes
+        _keepOuts.push_back(k);
+    }
+    _walker.SetKeepOuts(_keepOuts);
     _walker.SetTarget(_errand.at, _errand.reach);
 }
 
@@ -202,6 +221,7 @@ bool PlayerBot::Finished(double now) {
     case Kind::Take:
         // Coffins taken from the queue are for the furnace, however the hand-over ended.
         if (e.forFurnace && _sight.Carried(e.type) > 0) _furnaceLoad = true;
+        if (e.junk && _sight.Carried(e.type) > 0) _junkLoad = true;
         if (!target || !target->isActiveAndEnabled()) return true;
         if (_sight.stack->IsFull() || _sight.Carried(e.type) >= e.want) return true;
         return tired;

@@ -43,6 +43,8 @@ class PlayerBot : public engine::FrameSystem {
 public:
     // Seconds of game time between two looks at the level while an errand runs.
     static constexpr float kLookInterval = 0.2f;
+    // Metres round a pad's centre that a walk keeps clear of (the pads are 1.6 m squares).
+    static constexpr float kPadRadius = 0.8f;
 
     explicit PlayerBot(engine::World& world, uint32_t seed = 1);
     PlayerBot(const PlayerBot&) = delete;
@@ -73,6 +75,7 @@ private:
         float patience = 2.f; // seconds on the spot without any change before giving up
         float timeout = 40.f; // seconds in all
         bool forFurnace = false;
+        bool junk = false; // what is taken goes to the bin
         double started = 0.0;
         double changed = 0.0;
         double arrived = -1.0; // when he first stood on the spot
@@ -100,7 +103,7 @@ private:
     void LogPurchases(double now);
     // What the trace says when an errand ends (see Census).
     void TraceEnd() const;
-    static constexpr double kCensusInterval = 60.0; // game seconds between two census lines
+    // Game seconds between two census lines: 60, or BRIND_CENSUS.
 
     // Goods the desks still want of `type`, less what the player carries.
     int32_t Wanted(StackableType type) const;
@@ -129,7 +132,9 @@ private:
     double _nextCensus = 0.0;
     double _stuckGoods = -1.0; // since when the player carries goods nobody takes
     bool _furnaceLoad = false; // what is carried came from the crematory queue
+    bool _junkLoad = false;    // what is carried is for the bin
     std::vector<Purchase> _purchases;
+    std::vector<Walker::KeepOut> _keepOuts;
     struct Avoidance {
         engine::Ref<engine::Component> target;
         double until = 0.0;

@@ -124,6 +124,7 @@ bool Sight::Survey(engine::Scene& scene) {
 
     // Pads, sorted by what the station behind them does.
     scene.FindAllOfType(_zones);
+    std::erase_if(_zones, [](const TimerStackInteractableZone* z) { return !z->isActiveAndEnabled(); });
     _bushes.clear();
     workshops.clear();
     furnace.reset();

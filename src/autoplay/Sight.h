@@ -107,6 +107,9 @@ struct Sight {
     // level is loading).
     bool Look(engine::Scene& scene, double now);
 
+    // Every pad of the level that is switched on (as of the last survey of the stations).
+    const std::vector<TimerStackInteractableZone*>& Pads() const { return _zones; }
+
     // Which location a point of the map belongs to: the side of the nearest border.
     ::Location LocationOf(const glm::vec3& point) const;
     // How many of `type` the player carries.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 
 #include "platform/input/Input.h"
 #include "platform/input/Keys.h"
@@ -56,11 +57,55 @@ void Walker::Plan(const glm::vec3& at, const engine::NavigationWorld* navigation
         // straight, as a player would.
         if (glm::distance(Flat(_corners.back()), Flat(_target)) > 0.05f) _corners.push_back(_target);
         _next = 1;
+        WalkRound(navigation);
     } else {
         _corners.clear();
         _corners.push_back(at);
         _corners.push_back(_target);
         _next = 1;
+    }
+}
+
+void Walker::WalkRound(const engine::NavigationWorld* navigation) {
+    // The player's own half-width, and a margin: a pad acts on him as soon as he touches it.
+    constexpr float kClearance = 0.55f;
+    constexpr int kMostDetours = 6;
+    for (int detour = 0; detour < kMostDetours; ++detour) {
+        bool bent = false;
+        for (size_t i = 1; i < _corners.size() && !bent; ++i) {
+            const glm::vec2 a = Flat(_corners[i - 1]), b = Flat(_corners[i]);
+            const glm::vec2 ab = b - a;
+            const float length2 = glm::dot(ab, ab);
+            if (length2 < 1e-6f) continue;
+            for (const KeepOut& k : _keepOuts) {
+                const float t = std::clamp(glm::dot(k.centre - a, ab) / length2, 0.f, 1.f);
+                const glm::vec2 nearest = a + ab * t;
+                const float reach = k.radius + kClearance;
+                if (glm::distance(nearest, k.centre) >= reach) continue;
+                // Past the pad on one side or the other: the side the way already leans to first,
+                // if the floor is there.
+                const glm::vec2 along = ab / std::sqrt(length2);
+                glm::vec2 side(-along.y, along.x);
+                if (glm::dot(nearest - k.centre, side) < 0.f) side = -side;
+                bool placed = false;
+                for (const glm::vec2 s : {side, -side}) {
+                    const glm::vec2 p = k.centre + s * (reach + 0.1f);
+                    const glm::vec3 point(p.x, 0.f, p.y);
+                    if (navigation) {
+                        const std::optional<glm::vec3> onFloor = navigation->SamplePosition(point, 0.15f);
+                        if (!onFloor) continue;
+                    }
+                    _corners.insert(_corners.begin() + static_cast<std::ptrdiff_t>(i), point);
+                    placed = true;
+                    break;
+                }
+                if (placed) {
+                    bent = true;
+                    break;
+                }
+            }
+        }
+        if (!bent) return;
     }
 }
 

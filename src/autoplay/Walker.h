@@ -39,6 +39,14 @@ public:
     bool Step(const glm::vec3& at, double now, const engine::NavigationWorld* navigation,
               engine::Input& input, float random01);
 
+    // Spots to walk round, not over (the pads of other stations: each would take or give on the
+    // way). Kept until set again; the target's own pad is left out by the caller.
+    struct KeepOut {
+        glm::vec2 centre{0.f}; // on the ground (x, z)
+        float radius = 0.f;    // metres
+    };
+    void SetKeepOuts(const std::vector<KeepOut>& keepOuts) { _keepOuts = keepOuts; }
+
     bool HasTarget() const { return _hasTarget; }
     const glm::vec3& Target() const { return _target; }
     bool Arrived() const { return _arrived; }
@@ -47,6 +55,8 @@ public:
 
 private:
     void Plan(const glm::vec3& at, const engine::NavigationWorld* navigation);
+    // Bends the planned way round the keep-outs it crosses, through points on the floor.
+    void WalkRound(const engine::NavigationWorld* navigation);
     static void Feed(engine::Input& input, glm::vec2 stick);
 
     glm::vec3 _target{0.f};
@@ -55,6 +65,7 @@ private:
     bool _arrived = false;
     bool _planned = false;
     std::vector<glm::vec3> _corners;
+    std::vector<KeepOut> _keepOuts;
     size_t _next = 0;
     glm::vec3 _progressAt{0.f};
     double _progressTime = 0.0;

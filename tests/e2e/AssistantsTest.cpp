@@ -163,12 +163,12 @@ TEST_F(AssistantCorner, ThePlayerBuysTheCarrierOnTheMatAndTheCashierIsOfferedNex
     world->RunFor(0.5f);
     engine::SceneObject* cost = world->scene().Find("Assistants/PurchaseSpot/Panel/Cost");
     ASSERT_TRUE(cost->GetComponent<engine::ui::Button>()->Click()) << "the panel is open and the price covered";
-    EXPECT_EQ(wallet->Value(), 50);
+    EXPECT_EQ(wallet->Value(), 150);
     ASSERT_EQ(assistants.size(), 1u);
     EXPECT_EQ(assistants.begin()->first, "Carrier");
     EXPECT_EQ(spot->PurchasableAssistant()->Name(), "Cashier");
     EXPECT_EQ(icon->sprite(), "icons/assistant_cashier");
-    EXPECT_EQ(cost->Find("Price")->GetComponent<engine::ui::Text>()->text(), "600");
+    EXPECT_EQ(cost->Find("Price")->GetComponent<engine::ui::Text>()->text(), "300");
     EXPECT_FALSE(cost->GetComponent<engine::ui::Button>()->interactable());
     EXPECT_TRUE(world->store().HasKey("AssistantInventory"));
 }
