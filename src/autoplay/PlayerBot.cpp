@@ -270,6 +270,7 @@ void PlayerBot::Act(double now) {
     PlayerMovement* player = _player.Get();
     if (!input || !player) return;
     const glm::vec3 at = player->transform().position();
+    _walker.SetStride(player->Speed() * player->SpeedRate() * _world.clock().deltaTime());
     const engine::NavigationWorld* navigation = engine::NavigationWorld::Current();
     _random = _random * 1664525u + 1013904223u;
     const float random01 = static_cast<float>(_random >> 8) / static_cast<float>(1u << 24);

@@ -171,13 +171,22 @@ bool Walker::Step(const glm::vec3& at, double now, const engine::NavigationWorld
         return false;
     }
     const bool last = _next + 1 == _corners.size();
-    const float deflection = last ? std::clamp(left / kEaseDistance, 0.25f, 1.f) : 1.f;
+    float deflection = last ? std::clamp(left / kEaseDistance, 0.25f, 1.f) : 1.f;
+    if (last && _stride > 1e-4f)
+        deflection = std::clamp(std::min(deflection, 0.8f * left / _stride), 0.05f, 1.f);
     Feed(input, toward / distance * deflection);
     return false;
 }
 
 void Walker::Feed(engine::Input& input, glm::vec2 stick) {
     if (!input.GamepadConnected()) input.FeedGamepadConnected(true);
+    // The pad's dead zone swallows the first part of the throw: push past it, so that what the
+    // game reads is the deflection meant.
+    const float meant = glm::length(stick);
+    if (meant > 1e-4f) {
+        const float zone = input.gamepadDeadZone();
+        stick *= (zone + std::min(meant, 1.f) * (1.f - zone)) / meant;
+    }
     // SDL's stick counts y downward; the game's forward (+z) is the stick pushed up.
     input.FeedGamepadAxis(engine::GamepadAxis::LeftX, stick.x);
     input.FeedGamepadAxis(engine::GamepadAxis::LeftY, -stick.y);

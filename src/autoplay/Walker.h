@@ -47,6 +47,10 @@ public:
     };
     void SetKeepOuts(const std::vector<KeepOut>& keepOuts) { _keepOuts = keepOuts; }
 
+    // How far the player walks in one frame at full stick (metres): near the spot the stick is
+    // eased so that no frame carries him past it, however long the frames are.
+    void SetStride(float metres) { _stride = metres; }
+
     bool HasTarget() const { return _hasTarget; }
     const glm::vec3& Target() const { return _target; }
     bool Arrived() const { return _arrived; }
@@ -66,6 +70,7 @@ private:
     bool _planned = false;
     std::vector<glm::vec3> _corners;
     std::vector<KeepOut> _keepOuts;
+    float _stride = 0.f;
     size_t _next = 0;
     glm::vec3 _progressAt{0.f};
     double _progressTime = 0.0;
