@@ -71,12 +71,7 @@ void AIMovement::StopWalkOf(const engine::Component* owner) {
 }
 
 void AIMovement::EndWalk() {
-    _completeAction = nullptr;
-    _owner.Reset();
-    _owned = false;
-    _reach = 0.f;
-    _stillReach = 0.f;
-    if (_agent) _agent->ResetPath();
+    Stop();
     SetEnabled(false);
 }
 
@@ -139,13 +134,16 @@ float AIMovement::NormalizedSpeed() const {
     return _agent ? glm::length(_agent->velocity()) / kNormalSpeed : 0.f;
 }
 
-float AIMovement::RemainingDistance() const { return _agent ? _agent->remainingDistance() : 0.f; }
+float AIMovement::RemainingDistance() const {
+    return _agent ? _agent->remainingDistance() : 0.f;
+}
 
 float AIMovement::CalculateRemainingDistance() const {
     if (!_agent) return 0.f;
     const auto& corners = _agent->corners();
     float sum = 0.f;
-    for (size_t i = 1; i < corners.size(); ++i) sum += glm::distance(corners[i - 1], corners[i]);
+    for (size_t i = 1; i < corners.size(); ++i)
+        sum += glm::distance(corners[i - 1], corners[i]);
     return sum;
 }
 

@@ -36,10 +36,6 @@ namespace autoplay {
 
 namespace {
 
-float Flat(const glm::vec3& a, const glm::vec3& b) {
-    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-}
-
 bool IsGoodsForDesk(StackableType t) {
     switch (t) {
     case StackableType::Coffin:
@@ -232,8 +228,8 @@ bool PlayerBot::TendGraves(double now) {
         Grave* g = ref.Get();
         if (!g || !g->CanInteract() || g->IsLocked() || !g->isActiveAndEnabled() || Avoided(g, now)) continue;
         if (!_sight.CarriesNothing() && WouldLeaveWith(g->transform().position())) continue;
-        if (!nearest ||
-            Flat(g->transform().position(), _sight.at) < Flat(nearest->transform().position(), _sight.at))
+        if (!nearest || GroundDistance(g->transform().position(), _sight.at) <
+                            GroundDistance(nearest->transform().position(), _sight.at))
             nearest = g;
     }
     if (nearest) {
@@ -267,7 +263,8 @@ bool PlayerBot::CollectMoney(double now, int32_t atLeast) {
     for (MoneyZone* pile : _sight.piles) {
         if (pile->DollarsValue() < atLeast || pile->Dollars() == 0 || Avoided(pile, now)) continue;
         if (loaded && WouldLeaveWith(pile->transform().position())) continue;
-        const float score = Flat(pile->transform().position(), _sight.at) - 0.05f * pile->DollarsValue();
+        const float score =
+            GroundDistance(pile->transform().position(), _sight.at) - 0.05f * pile->DollarsValue();
         if (score < bestScore) {
             bestScore = score;
             bestPile = pile;
@@ -285,8 +282,8 @@ bool PlayerBot::CollectMoney(double now, int32_t atLeast) {
     for (DroppableDollar* bill : _sight.bills) {
         if (!bill->CanTake() || Avoided(bill, now)) continue;
         if (loaded && WouldLeaveWith(bill->transform().position())) continue;
-        if (!bestBill ||
-            Flat(bill->transform().position(), _sight.at) < Flat(bestBill->transform().position(), _sight.at))
+        if (!bestBill || GroundDistance(bill->transform().position(), _sight.at) <
+                             GroundDistance(bestBill->transform().position(), _sight.at))
             bestBill = bill;
     }
     if (bestBill) {

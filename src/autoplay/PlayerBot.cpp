@@ -3,21 +3,10 @@
 #include "autoplay/Census.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 
-#include "customers/CharacterReferences.h"
-#include <typeinfo>
-
-#include "ai/State.h"
 #include "customers/CashDesk.h"
-#include "customers/CashDeskInteractable.h"
-#include "customers/CashDeskTombstoneInteractable.h"
-#include "customers/Customer.h"
-#include "customers/HumanCustomerInteractable.h"
 #include "customers/PurchaseList.h"
-#include "graveyard/ButtonUpdateGraveyard.h"
 #include "graveyard/Grave.h"
 #include "graveyard/Gravedigger.h"
 #include "graveyard/GravesContainer.h"
@@ -26,7 +15,6 @@
 #include "money/MoneyZone.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavigationWorld.h"
-#include "platform/physics/Collider.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -36,11 +24,7 @@
 #include "platform/world/World.h"
 #include "player/PlayerCurrentLocation.h"
 #include "player/PlayerMovement.h"
-#include "production/Conveyor.h"
-#include "production/ConveyorInputInteractable.h"
 #include "production/ConveyorOutputInteractable.h"
-#include "production/TimerStackableProducer.h"
-#include "production/TrashBoxInteractable.h"
 #include "shop/AssistantData.h"
 #include "shop/AssistantInventory.h"
 #include "shop/AssistantPurchasePresenter.h"
@@ -57,13 +41,9 @@ namespace autoplay {
 
 namespace {
 
-float Flat(const glm::vec3& a, const glm::vec3& b) {
-    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
-}
-
 // Seconds to walk between two points, roughly (the floor's ways are not straight).
 float WalkSeconds(const glm::vec3& a, const glm::vec3& b) {
-    return Flat(a, b) / 4.f;
+    return GroundDistance(a, b) / 4.f;
 }
 
 } // namespace
@@ -136,8 +116,8 @@ const Station* PlayerBot::StationGiving(StackableType type) const {
 const Source* PlayerBot::SourceOf(StackableType type) const {
     const Source* best = nullptr;
     for (const Source& s : _sight.sources)
-        if (s.gives == type &&
-            (!best || Flat(PadPosition(*s.zone), _sight.at) < Flat(PadPosition(*best->zone), _sight.at)))
+        if (s.gives == type && (!best || GroundDistance(PadPosition(*s.zone), _sight.at) <
+                                             GroundDistance(PadPosition(*best->zone), _sight.at)))
             best = &s;
     return best;
 }

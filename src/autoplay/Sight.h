@@ -137,4 +137,9 @@ private:
 // Where the player stands to use a pad or a station.
 glm::vec3 PadPosition(const TimerStackInteractableZone& zone);
 
+// Metres between two points on the ground (heights left out).
+inline float GroundDistance(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
+
 } // namespace autoplay
