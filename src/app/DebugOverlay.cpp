@@ -7,7 +7,7 @@
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsDebugSink.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/render/DebugLines.h"
+#include "platform/rendermodel/DebugLines.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiDraw.h"
 

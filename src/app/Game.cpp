@@ -5,7 +5,7 @@
 
 #include "app/ClipLibrary.h"
 #include "app/SoundCues.h"
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "app/ScreenSync.h"
 #include "autoplay/PlayerBot.h"
 #include "core/SaveVersion.h"

@@ -1,7 +1,7 @@
 #include "app/HeadlessLoop.h"
 
 #include "app/Game.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "app/StopSignal.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "platform/camera/Camera.h"
-#include "platform/render/CameraView.h"
+#include "platform/rendermodel/CameraView.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/UiDraw.h"
 #include "platform/render/Window.h"

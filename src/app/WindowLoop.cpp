@@ -10,7 +10,7 @@
 #include <epoxy/gl.h>
 
 #include "app/BenchReport.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "app/SdlInputBridge.h"
 #include "app/StopSignal.h"
 #include "app/WindowFrame.h"

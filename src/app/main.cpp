@@ -16,7 +16,7 @@
 
 #include "app/Game.h"
 #include "app/HeadlessLoop.h"
-#include "app/Options.h"
+#include "app/options/Options.h"
 #include "app/StopSignal.h"
 #include "app/WindowLoop.h"
 #include "platform/data/Resources.h"

@@ -16,8 +16,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/render/DirectionalLight.h"
-#include "platform/render/PrimitiveMesh.h"
+#include "platform/rendermodel/DirectionalLight.h"
+#include "platform/rendermodel/PrimitiveMesh.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/Shaders.h"
 #include "platform/scene/Scene.h"

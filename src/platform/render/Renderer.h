@@ -27,10 +27,10 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
-#include "platform/render/CameraView.h"
-#include "platform/render/DebugLines.h"
+#include "platform/rendermodel/CameraView.h"
+#include "platform/rendermodel/DebugLines.h"
 #include "platform/render/GlProgram.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/MeshRenderer.h"
 #include "platform/render/Particle.h"
 
 namespace engine {

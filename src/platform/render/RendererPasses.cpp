@@ -14,7 +14,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/render/DirectionalLight.h"
+#include "platform/rendermodel/DirectionalLight.h"
 #include "platform/render/Renderer.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "platform/render/RenderTypes.h"
+#include "platform/rendermodel/RenderTypes.h"
 
 #include "platform/data/ComponentRegistry.h"
-#include "platform/render/DirectionalLight.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/DirectionalLight.h"
+#include "platform/rendermodel/MeshRenderer.h"
 
 void RegisterRenderTypes(engine::ComponentRegistry& components, engine::AssetRegistry& /*assets*/) {
     components.Register<engine::MeshRenderer>("MeshRenderer");

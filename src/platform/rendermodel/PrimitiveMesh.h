@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/MeshRenderer.h"
 
 namespace engine {
 

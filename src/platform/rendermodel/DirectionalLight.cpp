@@ -1,4 +1,4 @@
-#include "platform/render/DirectionalLight.h"
+#include "platform/rendermodel/DirectionalLight.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/MeshRenderer.h"
 
 #include "platform/base/WorldContext.h"
 #include "platform/scene/Scene.h"

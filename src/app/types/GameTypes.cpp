@@ -1,4 +1,4 @@
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 
 #include "ai/AiTypes.h"
 #include "assistants/AssistantsTypes.h"
@@ -13,7 +13,7 @@
 #include "platform/data/ComponentRegistry.h"
 #include "platform/navigation/NavigationTypes.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/rendermodel/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "player/PlayerTypes.h"
 #include "presentation/PresentationTypes.h"

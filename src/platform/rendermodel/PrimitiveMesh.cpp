@@ -1,4 +1,4 @@
-#include "platform/render/PrimitiveMesh.h"
+#include "platform/rendermodel/PrimitiveMesh.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/render/DebugLines.h"
+#include "platform/rendermodel/DebugLines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/render/CameraView.h"
+#include "platform/rendermodel/CameraView.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
