@@ -16,9 +16,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/render/CameraView.h"
-#include "platform/render/DirectionalLight.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/CameraView.h"
+#include "platform/rendermodel/DirectionalLight.h"
+#include "platform/rendermodel/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/world/World.h"

@@ -2,7 +2,7 @@
 // A library left out of the build is a link error, never a type that quietly goes missing.
 #include <gtest/gtest.h>
 
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "platform/data/ComponentRegistry.h"
 
 TEST(GameTypes, EveryGameLibraryRegistersItsTypes) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Options.h"
+#include "app/options/Options.h"
 
 using app::Options;
 using app::ParseOptions;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "core/UnlockedEventSource.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"

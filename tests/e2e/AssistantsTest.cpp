@@ -15,7 +15,7 @@
 
 #include "ai/AICharacter.h"
 #include "ai/AIMovement.h"
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "assistants/Assistant.h"
 #include "customers/CharacterReferences.h"
 #include "graveyard/Grave.h"

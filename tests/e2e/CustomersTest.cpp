@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "customers/CashDesk.h"
 #include "customers/CashDeskList.h"
 #include "customers/CharacterReferences.h"

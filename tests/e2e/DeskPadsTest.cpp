@@ -15,7 +15,7 @@
 #include "customers/CustomerSpawner.h"
 #include "customers/PurchaseList.h"
 #include "money/MoneyZone.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/MeshRenderer.h"
 #include "stacks/Items.h"
 #include "stacks/StackInteractableZones.h"
 #include "stacks/Stackable.h"

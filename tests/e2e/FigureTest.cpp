@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/MeshRenderer.h"
 #include "stacks/Stackable.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "money/MoneyHolder.h"
 #include "money/MoneyZone.h"
 #include "platform/data/Resources.h"

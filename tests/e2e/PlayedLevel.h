@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "money/MoneyHolder.h"
 #include "platform/data/Resources.h"
 #include "platform/data/SceneLoader.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "levels/LevelLoader.h"
 #include "platform/data/Resources.h"
 #include "platform/data/SceneLoader.h"

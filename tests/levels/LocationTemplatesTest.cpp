@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "levels/DoorZone.h"
 #include "levels/LocationTransition.h"
 #include "levels/LocationTransitionTrigger.h"

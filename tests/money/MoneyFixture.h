@@ -32,7 +32,7 @@
 #include "platform/anim/AnimTypes.h"
 #include "platform/camera/CameraTypes.h"
 #include "platform/physics/PhysicsTypes.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/rendermodel/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "stacks/GridStackHolders.h"

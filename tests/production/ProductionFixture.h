@@ -20,7 +20,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/RenderTypes.h"
+#include "platform/rendermodel/RenderTypes.h"
 #include "platform/testing/TestWorld.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTypes.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameTypes.h"
+#include "app/types/GameTypes.h"
 #include "assistants/Assistant.h"
 #include "money/MoneyHolder.h"
 #include "money/MoneyHolderTrigger.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/data/SceneLoader.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/MeshRenderer.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "unlocking/UnlockRuleView.h"

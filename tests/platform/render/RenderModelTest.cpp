@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "platform/render/CameraView.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/render/PrimitiveMesh.h"
+#include "platform/rendermodel/CameraView.h"
+#include "platform/rendermodel/MeshRenderer.h"
+#include "platform/rendermodel/PrimitiveMesh.h"
 #include "platform/scene/Transform.h"
 #include "platform/world/World.h"
 

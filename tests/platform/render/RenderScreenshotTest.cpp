@@ -11,9 +11,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/render/CameraView.h"
-#include "platform/render/DirectionalLight.h"
-#include "platform/render/MeshRenderer.h"
+#include "platform/rendermodel/CameraView.h"
+#include "platform/rendermodel/DirectionalLight.h"
+#include "platform/rendermodel/MeshRenderer.h"
 #include "platform/render/RenderError.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
