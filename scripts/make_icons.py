@@ -191,7 +191,25 @@ assistants = {
                      (ellipse(0.5, 0.26, 0.18, 0.07), hexc("#4d5259"))]),
 }
 
+# What a station can be missing: an urn for the graveyard button, raw materials for the workshops.
+urn_body = lambda x, y: ellipse(0.5, 0.58, 0.27, 0.3)(x, y) and y < 0.86
+urn_neck = rect(0.4, 0.18, 0.6, 0.34)
+urn_lip = rounded(0.32, 0.12, 0.68, 0.2, 0.03)
+urn_foot = rounded(0.34, 0.82, 0.66, 0.92, 0.03)
+urn_band = lambda x, y: urn_body(x, y) and 0.5 <= y <= 0.56
+log = rounded(0.1, 0.36, 0.82, 0.66, 0.14)
+log_end = ellipse(0.8, 0.51, 0.1, 0.15)
+log_ring = ellipse(0.8, 0.51, 0.05, 0.08)
+rock = poly([(0.2, 0.8), (0.14, 0.56), (0.3, 0.3), (0.56, 0.2), (0.8, 0.36), (0.88, 0.66), (0.74, 0.84)])
+rock_face = poly([(0.32, 0.6), (0.4, 0.38), (0.6, 0.32), (0.72, 0.5), (0.6, 0.7)])
+
 icons = {
+    "urn": [(urn_body, hexc("#3b5f8a")), (urn_neck, hexc("#3b5f8a")), (urn_lip, hexc("#4f78a8")),
+            (urn_foot, hexc("#2c4868")), (urn_band, hexc("#d6b656"))],
+    "wood": [(log, hexc("#8b5a2b")), (log_end, hexc("#d9b07a")), (log_ring, hexc("#a8763e"))],
+    "stone": [(rock, hexc("#7c8086")), (rock_face, hexc("#a3a7ad"))],
+    "flower": [(stem, hexc("#4f8a3c")), (leaf_l, hexc("#5fa04a")), (circle(0.5, 0.36, 0.2), hexc("#e0559b")),
+               (circle(0.5, 0.36, 0.08), hexc("#f5d547"))],
     "coffin": [(coffin, hexc("#6b4226")), (coffin_lid, hexc("#8a5a36")), (cross_v, hexc("#d9b26a")),
                (cross_h, hexc("#d9b26a"))],
     "bouquet": bouquet("#d9485f", "#f2d16b"),

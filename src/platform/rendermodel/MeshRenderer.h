@@ -10,6 +10,16 @@
 //   Capsule   diameter 1, height 2 (along y), round ends
 //   Cone      base diameter 1 at y = -0.5, apex at y = +0.5
 //   Plane     10 x 10 in x and z, facing +y, seen from above only
+// and the richer shapes the models are composed from, each within the unit box (x, y, z in
+// [-0.5, 0.5]); flat outlines lie in x-z and are extruded along y:
+//   RoundedBox  a box with bevelled edges (crates, counters, bodies, rounded furniture)
+//   Vase        a lathe: foot, belly, neck and lip (urns, pots)
+//   Dome        the upper half of a sphere, its flat side at y = -0.5 (heads, bushes, blossoms)
+//   Arrow       pointing along +z (what goes in and comes out of a station)
+//   Star        five points, one toward +z (the mark of an upgraded kind)
+//   Coffin      the six-sided lid outline, wide shoulders toward +z
+//   Arch        a slab with a round end toward +z (tombstones, doors' tops)
+//   Frame       a square outline one tenth wide (a pad's rim)
 //
 // Visible while the component is enabled and its object is active in the hierarchy. A colour with
 // alpha below 1 is drawn blended after the opaque world and casts no shadow.
@@ -34,8 +44,11 @@
 
 namespace engine {
 
-enum class Primitive : int32_t { Box = 0, Cylinder = 1, Sphere = 2, Capsule = 3, Cone = 4, Plane = 5 };
-inline constexpr int kPrimitiveCount = 6;
+enum class Primitive : int32_t {
+    Box = 0, Cylinder = 1, Sphere = 2, Capsule = 3, Cone = 4, Plane = 5,
+    RoundedBox = 6, Vase = 7, Dome = 8, Arrow = 9, Star = 10, Coffin = 11, Arch = 12, Frame = 13
+};
+inline constexpr int kPrimitiveCount = 14;
 
 enum class MeshTexture : int32_t { None = 0, Stripes = 1 };
 
@@ -109,7 +122,11 @@ template <> struct EnumNames<Primitive> {
     static constexpr EnumEntry entries[] = {{"Box", Primitive::Box},         {"Cube", Primitive::Box},
                                             {"Cylinder", Primitive::Cylinder}, {"Sphere", Primitive::Sphere},
                                             {"Capsule", Primitive::Capsule}, {"Cone", Primitive::Cone},
-                                            {"Plane", Primitive::Plane}};
+                                            {"Plane", Primitive::Plane}, {"RoundedBox", Primitive::RoundedBox},
+                                            {"Vase", Primitive::Vase},       {"Dome", Primitive::Dome},
+                                            {"Arrow", Primitive::Arrow},     {"Star", Primitive::Star},
+                                            {"Coffin", Primitive::Coffin},   {"Arch", Primitive::Arch},
+                                            {"Frame", Primitive::Frame}};
 };
 template <> struct EnumNames<MeshTexture> {
     static constexpr EnumEntry entries[] = {{"None", MeshTexture::None}, {"Stripes", MeshTexture::Stripes}};

@@ -151,9 +151,155 @@ MeshData Cone() {
     return m;
 }
 
+glm::vec2 Centre(const std::vector<glm::vec2>& outline) {
+    glm::vec2 sum(0.f);
+    for (const glm::vec2& p : outline) sum += p;
+    return sum / static_cast<float>(outline.size());
+}
+
 MeshData Plane() {
     MeshData m;
     Face(m, {0, 0, 0}, {0, 1, 0}, {5.f, 0, 0}, {0, 0, 5.f});
+    return m;
+}
+
+
+// A box of half size 0.5 whose twelve edges are cut at 45 degrees, `r` in from each face: three
+// kinds of flat faces (the six sides, the twelve bevels, the eight corner triangles), so it
+// lights as a rounded block while staying low-poly.
+MeshData RoundedBox() {
+    MeshData m;
+    constexpr float r = 0.12f, h = 0.5f, in = h - r;
+    const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    for (int a = 0; a < 3; ++a)
+        for (float s : {-1.f, 1.f}) Face(m, axes[a] * (s * h), axes[a] * s, axes[(a + 1) % 3] * in, axes[(a + 2) % 3] * in);
+    for (int a = 0; a < 3; ++a) { // edges along axis a
+        const glm::vec3 u = axes[(a + 1) % 3], v = axes[(a + 2) % 3];
+        for (float su : {-1.f, 1.f})
+            for (float sv : {-1.f, 1.f}) {
+                const glm::vec3 n = glm::normalize(u * su + v * sv);
+                const glm::vec3 p0 = u * (su * h) + v * (sv * in), p1 = u * (su * in) + v * (sv * h);
+                const uint16_t i0 = Add(m, p0 - axes[a] * in, n, {0, 0}), i1 = Add(m, p0 + axes[a] * in, n, {1, 0});
+                const uint16_t i2 = Add(m, p1 + axes[a] * in, n, {1, 1}), i3 = Add(m, p1 - axes[a] * in, n, {0, 1});
+                Quad(m, i0, i1, i2, i3);
+            }
+    }
+    for (float sx : {-1.f, 1.f})
+        for (float sy : {-1.f, 1.f})
+            for (float sz : {-1.f, 1.f}) {
+                const glm::vec3 n = glm::normalize(glm::vec3(sx, sy, sz));
+                Tri(m, Add(m, {sx * h, sy * in, sz * in}, n, {0, 0}), Add(m, {sx * in, sy * h, sz * in}, n, {1, 0}),
+                    Add(m, {sx * in, sy * in, sz * h}, n, {0, 1}));
+            }
+    return m;
+}
+
+// A smooth solid of revolution through (radius, height) points from the bottom up, closed by flat
+// discs where the profile does not end on the axis. Normals come from the profile's slope.
+MeshData Revolve(const std::vector<glm::vec2>& profile) {
+    MeshData m;
+    std::vector<Ring> rows;
+    for (size_t i = 0; i < profile.size(); ++i) {
+        const glm::vec2 before = profile[i > 0 ? i - 1 : i], after = profile[i + 1 < profile.size() ? i + 1 : i];
+        const glm::vec2 along = after - before; // (d radius, d height)
+        const glm::vec2 n = glm::normalize(glm::vec2(along.y, -along.x));
+        rows.push_back({profile[i].y, profile[i].x, n.y, n.x, static_cast<float>(i) / (profile.size() - 1)});
+    }
+    Lathe(m, rows);
+    const auto cap = [&](const glm::vec2& p, float facing) {
+        if (p.x <= 0.f) return;
+        const size_t first = m.vertices.size();
+        Disc(m, p.y, facing);
+        for (size_t i = first; i < m.vertices.size(); ++i) m.vertices[i].position *= glm::vec3(2 * p.x, 1, 2 * p.x);
+    };
+    cap(profile.front(), -1.f);
+    cap(profile.back(), 1.f);
+    return m;
+}
+
+MeshData Vase() {
+    return Revolve({{0.3f, -0.5f}, {0.38f, -0.4f}, {0.5f, -0.1f}, {0.44f, 0.15f}, {0.24f, 0.3f}, {0.22f, 0.4f},
+                    {0.32f, 0.5f}});
+}
+
+MeshData Dome() {
+    std::vector<glm::vec2> profile;
+    for (int r = 0; r <= kSphereRings / 2; ++r) {
+        const float lat = kPi / 2 * static_cast<float>(r) / (kSphereRings / 2);
+        profile.push_back({r == kSphereRings / 2 ? 0.f : 0.5f * std::cos(lat), std::sin(lat) - 0.5f});
+    }
+    return Revolve(profile);
+}
+
+// A convex outline in x-z (counter-clockwise seen from above), extruded over y in [-0.5, 0.5]
+// with flat sides. Shapes that are not convex are unions of such pieces; the hidden walls where
+// pieces meet cost a few triangles.
+void Prism(MeshData& m, const std::vector<glm::vec2>& outline) {
+    for (float s : {-1.f, 1.f}) {
+        const glm::vec3 n(0, s, 0);
+        const uint16_t first = static_cast<uint16_t>(m.vertices.size());
+        for (const glm::vec2& p : outline) Add(m, {p.x, s * 0.5f, p.y}, n, {p.x + 0.5f, p.y + 0.5f});
+        for (size_t i = 1; i + 1 < outline.size(); ++i)
+            Tri(m, first, static_cast<uint16_t>(first + i), static_cast<uint16_t>(first + i + 1));
+    }
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const glm::vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const glm::vec2 edge = glm::normalize(b - a);
+        glm::vec3 n(edge.y, 0, -edge.x);
+        if (glm::dot(glm::vec2(n.x, n.z), (a + b) * 0.5f - Centre(outline)) < 0.f) n = -n;
+        const uint16_t i0 = Add(m, {a.x, -0.5f, a.y}, n, {0, 0}), i1 = Add(m, {b.x, -0.5f, b.y}, n, {1, 0});
+        const uint16_t i2 = Add(m, {b.x, 0.5f, b.y}, n, {1, 1}), i3 = Add(m, {a.x, 0.5f, a.y}, n, {0, 1});
+        Quad(m, i0, i1, i2, i3);
+    }
+}
+
+MeshData Arrow() {
+    MeshData m;
+    Prism(m, {{-0.17f, -0.5f}, {0.17f, -0.5f}, {0.17f, 0.02f}, {-0.17f, 0.02f}});
+    Prism(m, {{-0.5f, 0.f}, {0.5f, 0.f}, {0.f, 0.5f}});
+    return m;
+}
+
+MeshData Star() {
+    MeshData m;
+    std::vector<glm::vec2> inner;
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2 * kPi * (static_cast<float>(i) + 0.5f) / 5;
+        inner.push_back(glm::vec2(std::sin(a), std::cos(a)) * 0.2f);
+    }
+    Prism(m, inner);
+    for (int i = 0; i < 5; ++i) {
+        const float a = 2 * kPi * static_cast<float>(i) / 5;
+        Prism(m, {inner[(i + 4) % 5], inner[i], glm::vec2(std::sin(a), std::cos(a)) * 0.5f});
+    }
+    return m;
+}
+
+MeshData Coffin() {
+    MeshData m;
+    Prism(m, {{-0.3f, -0.5f}, {0.3f, -0.5f}, {0.5f, 0.22f}, {0.36f, 0.5f}, {-0.36f, 0.5f}, {-0.5f, 0.22f}});
+    return m;
+}
+
+MeshData Arch() {
+    MeshData m;
+    Prism(m, {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.f}, {-0.5f, 0.f}});
+    std::vector<glm::vec2> top;
+    for (int i = 0; i <= 6; ++i) {
+        const float a = kPi / 2 - kPi * static_cast<float>(i) / 6;
+        top.push_back({0.5f * std::sin(-a), 0.5f * std::cos(a)});
+    }
+    Prism(m, top);
+    return m;
+}
+
+MeshData Frame() {
+    MeshData m;
+    constexpr float w = 0.1f, h = 0.5f;
+    Prism(m, {{-h, -h}, {h, -h}, {h, -h + w}, {-h, -h + w}});
+    Prism(m, {{-h, h - w}, {h, h - w}, {h, h}, {-h, h}});
+    Prism(m, {{-h, -h + w}, {-h + w, -h + w}, {-h + w, h - w}, {-h, h - w}});
+    Prism(m, {{h - w, -h + w}, {h, -h + w}, {h, h - w}, {h - w, h - w}});
     return m;
 }
 
@@ -167,6 +313,14 @@ MeshData BuildPrimitiveMesh(Primitive primitive) {
     case Primitive::Capsule: return Capsule();
     case Primitive::Cone: return Cone();
     case Primitive::Plane: return Plane();
+    case Primitive::RoundedBox: return RoundedBox();
+    case Primitive::Vase: return Vase();
+    case Primitive::Dome: return Dome();
+    case Primitive::Arrow: return Arrow();
+    case Primitive::Star: return Star();
+    case Primitive::Coffin: return Coffin();
+    case Primitive::Arch: return Arch();
+    case Primitive::Frame: return Frame();
     }
     return Box();
 }
@@ -179,6 +333,7 @@ float PrimitiveBoundingRadius(Primitive primitive) {
     case Primitive::Capsule: return 1.f;
     case Primitive::Cone: return 0.7072f;
     case Primitive::Plane: return 7.0711f;
+    default: return 0.8661f; // the richer shapes keep within the unit box
     }
     return 1.f;
 }

@@ -115,3 +115,50 @@ TEST(RenderModel, PrimitivesHaveStandardSizesAndFaceOutward) {
 }
 
 } // namespace
+
+namespace {
+
+// The shapes models are composed from are not all convex (a vase's neck, an arrow, a star), so
+// "outward" is what their normals say: each keeps within the unit box, reaches its faces where
+// the header says, and winds every triangle the way its vertices' normals point.
+TEST(RenderModel, RicherShapesKeepToTheUnitBoxAndWindWithTheirNormals) {
+    struct Reach {
+        Primitive primitive;
+        glm::vec3 hi; // how far it reaches toward +x, +y, +z (and, mirrored, toward -x, -y, -z)
+        float loZ;    // except along -z, where some outlines stop short
+    };
+    const Reach shapes[] = {{Primitive::RoundedBox, {0.5f, 0.5f, 0.5f}, -0.5f},
+                            {Primitive::Vase, {0.5f, 0.5f, 0.5f}, -0.5f},
+                            {Primitive::Dome, {0.5f, 0.5f, 0.5f}, -0.5f},
+                            {Primitive::Arrow, {0.5f, 0.5f, 0.5f}, -0.5f},
+                            {Primitive::Star, {0.4755f, 0.5f, 0.5f}, -0.4045f},
+                            {Primitive::Coffin, {0.5f, 0.5f, 0.5f}, -0.5f},
+                            {Primitive::Arch, {0.5f, 0.5f, 0.5f}, -0.5f},
+                            {Primitive::Frame, {0.5f, 0.5f, 0.5f}, -0.5f}};
+    for (const Reach& e : shapes) {
+        SCOPED_TRACE(PrimitiveName(e.primitive));
+        const MeshData mesh = BuildPrimitiveMesh(e.primitive);
+        ASSERT_FALSE(mesh.indices.empty());
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const MeshVertex& v : mesh.vertices) {
+            lo = glm::min(lo, v.position);
+            hi = glm::max(hi, v.position);
+            EXPECT_LE(glm::length(v.position), PrimitiveBoundingRadius(e.primitive) + 1e-4f);
+        }
+        for (int a = 0; a < 3; ++a) EXPECT_NEAR(hi[a], e.hi[a], 1e-3f);
+        EXPECT_NEAR(lo.x, -e.hi.x, 1e-3f);
+        EXPECT_NEAR(lo.y, -e.hi.y, 1e-3f);
+        EXPECT_NEAR(lo.z, e.loZ, 1e-3f);
+        for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+            const glm::vec3 p0 = mesh.vertices[mesh.indices[i]].position;
+            const glm::vec3 n = glm::cross(mesh.vertices[mesh.indices[i + 1]].position - p0,
+                                           mesh.vertices[mesh.indices[i + 2]].position - p0);
+            ASSERT_GT(glm::length(n), 1e-7f) << "degenerate triangle " << i / 3;
+            for (size_t k = 0; k < 3; ++k)
+                ASSERT_GT(glm::dot(mesh.vertices[mesh.indices[i + k]].normal, n), 0.f)
+                    << "triangle " << i / 3 << " disagrees with its normals";
+        }
+    }
+}
+
+} // namespace
