@@ -2,6 +2,7 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "presentation/EmptyStackUI.h"
+#include "presentation/NeedBubble.h"
 #include "presentation/SlicedFilledImage.h"
 #include "presentation/StackCountView.h"
 #include "presentation/StackMaxView.h"
@@ -16,6 +17,7 @@ void RegisterPresentationTypes(engine::ComponentRegistry& components, engine::As
     components.Register<StackRefusalShake>("StackRefusalShake");
     components.Register<EmptyStackUI>("EmptyStackUI");
     components.Register<TimerView>("TimerView");
+    components.Register<NeedBubble>("NeedBubble");
     components.Register<WorldCanvasCameraSetup>("WorldCanvasCameraSetup");
     components.Register<SlicedFilledImage>("SlicedFilledImage");
 }
