@@ -21,6 +21,7 @@
 #include "platform/routines/Routine.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "shop/IAssistantSpawner.h"
 
 class Assistant;
 class AssistantData;
@@ -33,12 +34,13 @@ class Fields;
 class SceneObject;
 } // namespace engine
 
-class AssistantsContainer : public engine::Component {
+class AssistantsContainer : public engine::Component, public IAssistantSpawner {
 public:
     AssistantsContainer();
     ~AssistantsContainer() override;
 
     engine::Event<Assistant*> Spawned;
+    engine::Event<Assistant*>& SpawnedAssistants() override { return Spawned; }
 
     // A copy of `tpl` under the spawn container, given the references and wait points and started.
     Assistant* Spawn(const engine::Template<Assistant>& tpl);

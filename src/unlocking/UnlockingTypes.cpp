@@ -2,8 +2,11 @@
 
 #include "platform/data/ComponentRegistry.h"
 #include "unlocking/BuyZoneView.h"
+#include "unlocking/GraveyardAssistantPurchaseUnlock.h"
 #include "unlocking/IntProgressView.h"
 #include "unlocking/LocationBuyZoneUI.h"
+#include "unlocking/ShopUnlockView.h"
+#include "unlocking/ShopUnlocker.h"
 #include "unlocking/LockedBuyZonePresenter.h"
 #include "unlocking/LockedBuyZoneUI.h"
 #include "unlocking/LockedBuyZoneView.h"
@@ -49,4 +52,7 @@ void RegisterUnlockingTypes(engine::ComponentRegistry& c, engine::AssetRegistry&
     c.Register<OnBuyZoneUnlockActivator>("OnBuyZoneUnlockActivator");
     c.Register<LockedZoneViewCamera>("LockedZoneViewCamera");
     c.Register<MapZoneCamera>("MapZoneCamera");
+    c.Register<ShopUnlocker>("ShopUnlocker");
+    c.Register<ShopUnlockView>("ShopUnlockView");
+    c.Register<GraveyardAssistantPurchaseUnlock>("GraveyardAssistantPurchaseUnlock");
 }

@@ -133,7 +133,13 @@ TEST_F(Level, AtATenfoldTimeScaleTheWallsStillHoldThePlayer) {
     EXPECT_NEAR(PlayerAt().y, 0.f, 0.05f);
 }
 
-TEST_F(Level, EightTombstonesMakeALowPileOnTheFarSideOfTheDoctorFromTheCamera) {
+// A player who has bought the capacity upgrade up to level 5: eight items on his back.
+class CarryingEight : public Level {
+protected:
+    void BeforeLoad() override { world->store().SetInt("PlayerStackCapacityModificationGUID", 5); }
+};
+
+TEST_F(CarryingEight, EightTombstonesMakeALowPileOnTheFarSideOfTheDoctorFromTheCamera) {
     Hold(engine::Key::W, true); // walking away from the camera: the case where a pile on his back hid him
     world->RunFor(0.2f);
     Hold(engine::Key::W, false);

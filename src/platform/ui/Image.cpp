@@ -18,7 +18,12 @@ void Image::Reflect(Fields& f) {
     f("_fillClockwise", _fillClockwise);
     f("_fillAmount", _fillAmount);
     f("_preserveAspect", _preserveAspect);
-    SetFillAmount(_fillAmount); // the renderer relies on [0, 1]; data bypasses the setter
+    f("_border", _border);
+    f("_borderScale", _borderScale);
+    // The renderer relies on these ranges; data bypasses the setters.
+    SetFillAmount(_fillAmount);
+    SetBorder(_border);
+    SetBorderScale(_borderScale);
 }
 
 Box Image::FilledLocalRect() const {

@@ -1,6 +1,9 @@
 #pragma once
 // A sprite drawn in its Rect, optionally only partly: a Filled image shows fillAmount of itself,
-// growing from its fill origin, which is how timers and progress bars are drawn.
+// growing from its fill origin, which is how timers and progress bars are drawn. A Sliced image
+// is a nine-slice panel: its picture's corners (border, in picture pixels, times borderScale
+// canvas units each) keep their size, its edges stretch along and its middle both ways, so one
+// small rounded picture frames a panel or a button of any size.
 //
 // Sprites are named: small vector drawings chosen by the name (SpriteShape.h).
 // Fill origins by method: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial360 0 bottom,
@@ -17,13 +20,14 @@
 namespace engine::ui {
 
 // Values as in the level data.
-enum class ImageType : int32_t { Simple = 0, Filled = 3 };
+enum class ImageType : int32_t { Simple = 0, Sliced = 1, Filled = 3 };
 enum class FillMethod : int32_t { Horizontal = 0, Vertical = 1, Radial360 = 4 };
 
 } // namespace engine::ui
 
 template <> struct engine::EnumNames<engine::ui::ImageType> {
     static constexpr engine::EnumEntry entries[] = {{"Simple", engine::ui::ImageType::Simple},
+                                                    {"Sliced", engine::ui::ImageType::Sliced},
                                                     {"Filled", engine::ui::ImageType::Filled}};
 };
 template <> struct engine::EnumNames<engine::ui::FillMethod> {
@@ -51,6 +55,13 @@ public:
     float fillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
+    // Sliced images: left, bottom, right, top borders in picture pixels (>= 0), and canvas units
+    // per picture pixel (> 0). Without a picture a sliced image draws as a plain rectangle.
+    glm::vec4 border() const { return _border; }
+    void SetBorder(glm::vec4 border) { _border = glm::max(border, glm::vec4(0.f)); }
+    float borderScale() const { return _borderScale; }
+    void SetBorderScale(float scale) { _borderScale = scale > 0.f ? scale : 1.f; }
+
     bool preserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
@@ -74,6 +85,8 @@ private:
     bool _fillClockwise = true;
     float _fillAmount = 1.f;
     bool _preserveAspect = false;
+    glm::vec4 _border{0.f};
+    float _borderScale = 1.f;
 };
 
 } // namespace engine::ui

@@ -73,6 +73,36 @@ void DrawPicture(const Image& image, glm::ivec2 pixels, Painter& painter, const 
     if (shown.size().x > 0.f && shown.size().y > 0.f) painter.Picture(image.sprite(), box, shown, color);
 }
 
+// A nine-slice: each of the 3 x 3 cells is a part of the picture drawn into its own rectangle.
+// Painter::Picture shows the part `shown` of a picture stretched over `box`; a cell is drawn by
+// choosing the box over which the picture would have to stretch for that part to land on it.
+void DrawSliced(const Image& image, glm::ivec2 pixels, Painter& painter, const glm::vec4& color) {
+    const Box full = image.rect()->LocalRect();
+    const glm::vec2 size = full.size();
+    if (size.x <= 0.f || size.y <= 0.f) return;
+    const glm::vec2 px(static_cast<float>(pixels.x), static_cast<float>(pixels.y));
+    const glm::vec4 border = image.border();
+    // Picture fractions of the cuts (u from the left, v from the bottom).
+    const float u[4] = {0.f, std::min(border.x / px.x, 0.5f), std::max(1.f - border.z / px.x, 0.5f), 1.f};
+    const float v[4] = {0.f, std::min(border.y / px.y, 0.5f), std::max(1.f - border.w / px.y, 0.5f), 1.f};
+    // Where the cuts fall in the element: borders at their scaled size, shrunk together when the
+    // element is smaller than both borders.
+    const glm::vec2 lo = glm::vec2(border.x, border.y) * image.borderScale();
+    const glm::vec2 hi = glm::vec2(border.z, border.w) * image.borderScale();
+    const glm::vec2 fit = glm::min(glm::vec2(1.f), size / glm::max(lo + hi, glm::vec2(1e-6f)));
+    const float x[4] = {full.min.x, full.min.x + lo.x * fit.x, full.max.x - hi.x * fit.x, full.max.x};
+    const float y[4] = {full.min.y, full.min.y + lo.y * fit.y, full.max.y - hi.y * fit.y, full.max.y};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const Box cell{{x[i], y[j]}, {x[i + 1], y[j + 1]}};
+            const float du = u[i + 1] - u[i], dv = v[j + 1] - v[j];
+            if (cell.size().x <= 0.f || cell.size().y <= 0.f || du <= 0.f || dv <= 0.f) continue;
+            const glm::vec2 stretch = cell.size() / glm::vec2(du, dv);
+            const glm::vec2 origin = cell.min - glm::vec2(u[i], v[j]) * stretch;
+            painter.Picture(image.sprite(), Box{origin, origin + stretch}, cell, color);
+        }
+}
+
 } // namespace
 
 void Image::Draw(Painter& painter, const glm::vec4& color) const {
@@ -81,7 +111,10 @@ void Image::Draw(Painter& painter, const glm::vec4& color) const {
     const bool radialFill = _type == ImageType::Filled && _fillMethod == FillMethod::Radial360;
     // Radial fills of pictures are left to the shapes.
     if (const glm::ivec2 pixels = painter.PictureSize(_sprite); pixels.x > 0 && !radialFill) {
-        DrawPicture(*this, pixels, painter, color);
+        if (_type == ImageType::Sliced)
+            DrawSliced(*this, pixels, painter, color);
+        else
+            DrawPicture(*this, pixels, painter, color);
         return;
     }
     Box box = r->LocalRect();
