@@ -97,7 +97,7 @@ void BM_WindowedGameFrame(benchmark::State& state) {
             input.FeedKey(engine::Key::W, zFar && gap.z > 0);
             input.FeedKey(engine::Key::S, zFar && gap.z < 0);
         };
-        uint64_t stepAllocs = 0, drawAllocs = 0, presentAllocs = 0;
+        uint64_t stepAllocs = 0, drawAllocs = 0, presentAllocs = 0, shadowMapsDrawn = 0;
         auto play = [&] {
             if (everythingBought) {
                 steer();
@@ -118,6 +118,7 @@ void BM_WindowedGameFrame(benchmark::State& state) {
             game.Step(kFrame);
             const uint64_t t1 = bench::ThisThreadAllocations();
             drawing.Draw(game, *window, *renderer, numbers);
+            shadowMapsDrawn += renderer->stats().shadowMapDrawn ? 1 : 0;
             const uint64_t t2 = bench::ThisThreadAllocations();
             window->Present();
             const uint64_t t3 = bench::ThisThreadAllocations();
@@ -130,7 +131,7 @@ void BM_WindowedGameFrame(benchmark::State& state) {
         const uint64_t ours = bench::Allocations();
         const uint64_t mine = bench::ThisThreadAllocations();
         const uint64_t imgui = g_imguiAllocations.load();
-        stepAllocs = drawAllocs = presentAllocs = 0;
+        stepAllocs = drawAllocs = presentAllocs = shadowMapsDrawn = 0;
         for (auto _ : state) play();
         const auto perFrame = [&](uint64_t n) {
             return benchmark::Counter(static_cast<double>(n) / static_cast<double>(state.iterations()));
@@ -147,6 +148,9 @@ void BM_WindowedGameFrame(benchmark::State& state) {
         state.counters["meshes"] = static_cast<double>(renderer->stats().meshes);
         state.counters["casters"] = static_cast<double>(renderer->stats().shadowCasters);
         state.counters["draw_calls"] = static_cast<double>(renderer->stats().drawCalls);
+        // How often the light's shadow map had to be drawn again rather than kept.
+        state.counters["shadow_map_drawn_per_frame"] = perFrame(shadowMapsDrawn);
+        state.counters["blobs"] = static_cast<double>(renderer->stats().blobs);
         // Where the walk ended: east of 15 is the graveyard.
         if (player) state.counters["player_x"] = static_cast<double>(player->transform().position().x);
     }

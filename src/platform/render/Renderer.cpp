@@ -1,5 +1,5 @@
-// Start-up and the CPU half of a frame: finding what to draw and where the light's box goes. The
-// GPU passes are in RendererPasses.cpp.
+// Start-up and the CPU half of a frame: finding what to draw. Where the light's box goes and
+// when the shadow map is kept are in RendererShadow.cpp, the GPU passes in RendererPasses.cpp.
 //
 // Merged copies. Mesa's software rasteriser runs an instanced draw one instance at a time through
 // its whole vertex pipeline, so 600 boxes drawn as 600 instances cost 600 small pipeline runs per
@@ -16,6 +16,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/rendermodel/BlobShadow.h"
 #include "platform/rendermodel/DirectionalLight.h"
 #include "platform/rendermodel/PrimitiveMesh.h"
 #include "platform/render/RenderError.h"
@@ -25,9 +26,6 @@
 namespace engine {
 namespace {
 
-// Casters between the light and the shadowed region but outside it (a tall chimney beyond the view)
-// must still reach the map: the light's box reaches this much further toward the light.
-constexpr float kShadowReachBack = 60.f;
 // Copies of a shape in one merged draw; the indices are 16-bit, so fewer for larger shapes.
 constexpr int kMaxCopies = 256;
 constexpr size_t kInstanceVec4s = 6; // keep in step with Instance and the shaders
@@ -203,39 +201,6 @@ GLuint Renderer::MakeRecordBuffer(GLuint& texture) {
     return buffer;
 }
 
-void Renderer::BuildShadowMap() {
-    GLint maxSize = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
-    _shadowSize = std::clamp(_settings.shadowMapSize, 256, std::max(256, static_cast<int>(maxSize)));
-
-    glGenTextures(1, &_shadowTexture);
-    glBindTexture(GL_TEXTURE_2D, _shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, _shadowSize, _shadowSize, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                 nullptr);
-    // Linear filtering on a comparison texture gives a 2x2 filtered lookup for the price of one.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
-    const float farDepth[] = {1.f, 1.f, 1.f, 1.f};
-    glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, farDepth);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindTexture(GL_TEXTURE_2D, 0);
-
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGenFramebuffers(1, &_shadowFbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, _shadowFbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _shadowTexture, 0);
-    glDrawBuffer(GL_NONE);
-    glReadBuffer(GL_NONE);
-    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    if (status != GL_FRAMEBUFFER_COMPLETE)
-        throw RenderError("the shadow map framebuffer is incomplete (status 0x" + std::to_string(status) + ")");
-}
-
 void Renderer::FitMask(glm::ivec2 size) {
     const glm::ivec2 wanted = (size + 1) / 2;
     if (wanted == _maskSize) return;
@@ -275,52 +240,24 @@ const DirectionalLight* Renderer::FindLight(const Scene& scene) const {
     return nullptr;
 }
 
-Renderer::ShadowFrame Renderer::FitShadow(const CameraView& view, float aspect, const DirectionalLight& light) const {
-    ShadowFrame s;
-    s.toLight = -light.direction();
-    if (light.shadowStrength() <= 0.f || light.intensity() <= 0.f) return s;
-
-    // The part of the view that gets shadows: the frustum cut at the shadow distance. Its eight
-    // corners, seen from the light, bound the box. A bounding sphere would keep the box's size
-    // fixed while the camera turns, but it covers twice the area for a camera looking down at
-    // the yard; the game's camera mostly slides, and sizes are rounded to whole units, so the box
-    // keeps its size while it does.
-    const float n = view.nearPlane;
-    const float f = std::max(std::min(view.farPlane, _settings.shadowDistance), n + 0.01f);
-    glm::vec2 halfNear, halfFar;
-    if (view.orthographicSize > 0.f) {
-        halfNear = halfFar = glm::vec2(view.orthographicSize * aspect, view.orthographicSize);
-    } else {
-        const float tanY = std::tan(glm::radians(view.fovDegrees) / 2);
-        halfNear = glm::vec2(tanY * aspect, tanY) * n;
-        halfFar = glm::vec2(tanY * aspect, tanY) * f;
+void Renderer::GatherBlobs(const Scene& scene, const glm::mat4& viewProjection, const glm::vec3& eye) {
+    const Frustum frustum(viewProjection);
+    for (const BlobShadow* blob : BlobShadow::Enabled()) {
+        if (&blob->scene() != &scene || !blob->isActiveAndEnabled()) continue;
+        const float r = blob->radius();
+        // Just above the ground the feet stand on, so the floor under it never hides it.
+        const glm::vec3 at = blob->transform().position() + glm::vec3(0.f, 0.012f, 0.f);
+        if (!frustum.Holds(at, r)) continue;
+        Instance inst;
+        inst.rows[0] = {2.f * r, 0.f, 0.f, at.x};
+        inst.rows[1] = {0.f, 0.004f, 0.f, at.y};
+        inst.rows[2] = {0.f, 0.f, 2.f * r, at.z};
+        inst.color = inst.stripeColor = {0.f, 0.f, 0.f, blob->strength()};
+        inst.stripe = glm::vec4(0.f);
+        const glm::vec3 d = at - eye;
+        _blended.push_back({glm::dot(d, d), Primitive::Cylinder, inst});
+        ++_stats.blobs;
     }
-    const glm::vec3 dir = light.direction();
-    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 turn = glm::lookAt(glm::vec3(0.f), dir, up);
-    const glm::mat3 toWorld = glm::mat3_cast(glm::normalize(view.rotation));
-    glm::vec3 lo(1e30f), hi(-1e30f);
-    for (int i = 0; i < 8; ++i) {
-        const glm::vec2 half = (i & 4) ? halfFar : halfNear;
-        const glm::vec3 local((i & 1) ? half.x : -half.x, (i & 2) ? half.y : -half.y, (i & 4) ? f : n);
-        const glm::vec3 corner = glm::vec3(turn * glm::vec4(view.position + toWorld * local, 1.f));
-        lo = glm::min(lo, corner);
-        hi = glm::max(hi, corner);
-    }
-    const glm::vec2 halfSize = glm::ceil((glm::vec2(hi) - glm::vec2(lo)) / 2.f);
-    // Move the box in whole texels so that shadow edges do not crawl as the camera walks.
-    const glm::vec2 texel = 2.f * halfSize / static_cast<float>(_shadowSize);
-    glm::vec3 c = (lo + hi) / 2.f;
-    c.x = std::floor(c.x / texel.x) * texel.x;
-    c.y = std::floor(c.y / texel.y) * texel.y;
-    const float halfDepth = (hi.z - lo.z) / 2;
-    const float back = halfDepth + kShadowReachBack;
-    s.view = glm::translate(glm::mat4(1.f), -(c + glm::vec3(0, 0, back))) * turn;
-    s.halfSize = halfSize;
-    s.depth = back + halfDepth;
-    s.viewProjection = glm::ortho(-halfSize.x, halfSize.x, -halfSize.y, halfSize.y, 0.f, s.depth) * s.view;
-    s.active = true;
-    return s;
 }
 
 void Renderer::Gather(const Scene& scene, const glm::mat4& viewProjection, const glm::vec3& eye,
@@ -367,6 +304,7 @@ void Renderer::Gather(const Scene& scene, const glm::mat4& viewProjection, const
             _opaque[k].push_back(inst);
         }
     }
+    GatherBlobs(scene, viewProjection, eye);
     std::sort(_blended.begin(), _blended.end(), [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
 }
 

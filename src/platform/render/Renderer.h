@@ -6,7 +6,10 @@
 // One frame (Draw):
 //   gather   walk MeshRenderer::Visible() once: cull against the camera and the light, bucket by
 //            shape, sort the blended ones back to front, upload every mesh's record in one buffer
-//   shadow   depth from the light into a square map fitted around the shadowed part of the view
+//   shadow   depth from the light into a square map fitted, with room to spare, around the
+//            shadowed part of the view; kept from the last frame while the view stays inside it and
+//            no caster has moved (characters cast BlobShadow discs instead, so the map holds only
+//            what stands still)
 //   mask     the opaque world again at half resolution, each pixel's lit fraction from filtered
 //            lookups in the shadow map (the costly part of shadows, on a quarter of the pixels)
 //   opaque   shape by shape, lit with one read of the mask; floors come last so the depth test
@@ -50,11 +53,16 @@ struct RenderSettings {
     int shadowMapSize = 2048;
     // Developer lines show through walls (true) or are hidden by what stands in front (false).
     bool linesOnTop = false;
+    // Keep the shadow map between frames while nothing it holds has changed (false: draw it every
+    // frame, as a check on the keeping or for comparisons).
+    bool keepShadowMap = true;
 };
 
 struct RenderStats {
     uint32_t meshes = 0;        // drawn in the camera pass
-    uint32_t shadowCasters = 0; // drawn into the shadow map
+    uint32_t shadowCasters = 0; // in the shadow map (drawn this frame or kept from an earlier one)
+    bool shadowMapDrawn = false; // false while the map is kept
+    uint32_t blobs = 0;          // characters' disc shadows
     uint32_t culled = 0;        // visible renderers outside the view
     uint32_t drawCalls = 0;
     uint32_t particles = 0;
@@ -117,13 +125,21 @@ private:
         glm::vec3 toLight{0.f, 1.f, 0.f};
         glm::vec2 halfSize{1.f}; // half width and height of the box, world units
         float depth = 1.f;       // length of the box along the light, world units
+        glm::vec3 centre{0.f};   // of the part of the view it was fitted to, in the light's axes
+        glm::vec3 reach{0.f};    // half sizes around `centre` that it holds, in the light's axes
+        glm::vec3 direction{0.f};
     };
 
     void BuildMeshes();
     void BuildShadowMap();
     const DirectionalLight* FindLight(const Scene& scene) const;
-    ShadowFrame FitShadow(const CameraView& view, float aspect, const DirectionalLight& light) const;
+    // The light's box for this frame: the kept one while it still holds the shadowed part of the
+    // view, else a new one with room to spare.
+    ShadowFrame FitShadow(const CameraView& view, float aspect, const DirectionalLight& light);
     void Gather(const Scene& scene, const glm::mat4& viewProjection, const glm::vec3& eye, const ShadowFrame& shadow);
+    void GatherBlobs(const Scene& scene, const glm::mat4& viewProjection, const glm::vec3& eye);
+    // What the shadow map holds: the box and every caster's shape and pose, as one number.
+    uint64_t CasterHash(const ShadowFrame& shadow) const;
     void Upload();
     // Where a program takes the numbers that find a vertex's record.
     struct CopyUniforms {
@@ -156,6 +172,8 @@ private:
 
     GLuint _shadowFbo = 0, _shadowTexture = 0;
     int _shadowSize = 0;
+    ShadowFrame _keptShadow;     // the box the map was last fitted to
+    uint64_t _drawnCasters = 0;  // CasterHash of what the map holds; 0: nothing yet
     GLuint _maskFbo = 0, _maskTexture = 0, _maskDepth = 0;
     glm::ivec2 _maskSize{0}; // texels; half the framebuffer's, rounded up
 

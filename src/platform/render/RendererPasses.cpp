@@ -57,7 +57,13 @@ void Renderer::Draw(const Scene& scene, const CameraView& view, glm::ivec2 size)
     GLint target = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
     if (shadow.active) {
-        DrawShadowPass(shadow);
+        const uint64_t casters = CasterHash(shadow);
+        if (!_settings.keepShadowMap || casters != _drawnCasters) {
+            DrawShadowPass(shadow);
+            _drawnCasters = casters;
+            _stats.shadowMapDrawn = true;
+        }
+        for (int k = 0; k < kPrimitiveCount; ++k) _stats.shadowCasters += _casterRange[k].count;
         FitMask(size);
         DrawMaskPass(viewProjection, shadow, *light);
     }
@@ -104,10 +110,7 @@ void Renderer::DrawShadowPass(const ShadowFrame& shadow) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_BUFFER, _instanceTexture);
     glUniform1i(_shadowInstances, 1);
-    for (int k = 0; k < kPrimitiveCount; ++k) {
-        DrawCopies(_meshes[k], _shadowCopies, _casterRange[k].first, _casterRange[k].count);
-        _stats.shadowCasters += _casterRange[k].count;
-    }
+    for (int k = 0; k < kPrimitiveCount; ++k) DrawCopies(_meshes[k], _shadowCopies, _casterRange[k].first, _casterRange[k].count);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 

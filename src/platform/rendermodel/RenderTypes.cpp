@@ -1,6 +1,7 @@
 #include "platform/rendermodel/RenderTypes.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "platform/rendermodel/BlobShadow.h"
 #include "platform/rendermodel/DirectionalLight.h"
 #include "platform/rendermodel/MeshRenderer.h"
 #include "platform/rendermodel/PadLight.h"
@@ -9,4 +10,5 @@ void RegisterRenderTypes(engine::ComponentRegistry& components, engine::AssetReg
     components.Register<engine::MeshRenderer>("MeshRenderer");
     components.Register<engine::DirectionalLight>("DirectionalLight");
     components.Register<engine::PadLight>("PadLight");
+    components.Register<engine::BlobShadow>("BlobShadow");
 }
