@@ -3,6 +3,7 @@
 #include "money/Dollar.h"
 #include "money/DroppableDollar.h"
 #include "money/MoneyCollector.h"
+#include "money/MoneyGainPopup.h"
 #include "money/MoneyHolder.h"
 #include "money/MoneyHolderTrigger.h"
 #include "money/MoneyMagnit.h"
@@ -16,6 +17,7 @@
 void RegisterMoneyTypes(engine::ComponentRegistry& c, engine::AssetRegistry& /*assets*/) {
     c.Register<MoneyHolder>("MoneyHolder");
     c.Register<MoneyView>("MoneyView");
+    c.Register<MoneyGainPopup>("MoneyGainPopup");
     c.Register<MoneyHolderTrigger>("MoneyHolderTrigger");
 
     c.Register<Dollar>("Dollar");
