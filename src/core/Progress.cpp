@@ -78,6 +78,16 @@ void ListProgress::Load() {
     _data = std::move(loaded);
 }
 
+void ListProgress::ReportDropped(size_t dropped) {
+    if (engine::KeyValueStore* store = engine::KeyValueStore::Current())
+        store->ReportDamaged(SaveKey(),
+                             "lists " + std::to_string(dropped) + (dropped == 1 ? " id" : " ids") +
+                                 " of no buy zone in this level",
+                             "keeping the " + std::to_string(_data._guidList.size()) + " the level has");
+    Save();
+    Updated.Raise();
+}
+
 void ListProgress::Save() {
     BRIND_ASSERT(!SaveKey().empty(), "a list saves under its _saveKey: set it in the list's asset file");
     if (engine::KeyValueStore* store = engine::KeyValueStore::Current())

@@ -57,9 +57,20 @@ public:
     bool Contains(const std::string& guid) const;
     const std::vector<std::string>& Data() const { return _data._guidList; }
     int32_t CurrentProgress() const override { return static_cast<int32_t>(_data._guidList.size()); }
+    // Drops every id for which `known` is false, says so once on stderr naming the save key, and
+    // saves the shorter list; nothing happens while every id is known. Returns how many it dropped.
+    template <class Known> size_t KeepKnown(const Known& known) {
+        const size_t before = _data._guidList.size();
+        std::erase_if(_data._guidList, [&](const std::string& guid) { return !known(guid); });
+        const size_t dropped = before - _data._guidList.size();
+        if (dropped > 0) ReportDropped(dropped);
+        return dropped;
+    }
     void Load() override;
     void Save() override;
 
 protected:
+    void ReportDropped(size_t dropped);
+
     ListProgressData _data;
 };

@@ -93,6 +93,12 @@ public:
         OnEnter(t);
     }
 
+    // Stays of colliders without a T (the floor, walls, items lying in a zone for characters) are
+    // not reported to the volume at all.
+    bool HearsStaysOf(const engine::Collider& other) const override {
+        return !_disableStayCallback && other.object().GetComponent<T>() != nullptr;
+    }
+
     void OnOverlapStay(engine::Collider& other) override {
         if (_disableStayCallback) return;
         // Stays come every physics step for everything inside, the floor under the volume

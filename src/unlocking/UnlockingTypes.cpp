@@ -1,6 +1,7 @@
 #include "unlocking/UnlockingTypes.h"
 
 #include "platform/data/ComponentRegistry.h"
+#include "unlocking/BoughtZoneLists.h"
 #include "unlocking/BuyZoneView.h"
 #include "unlocking/GraveyardAssistantPurchaseUnlock.h"
 #include "unlocking/IntProgressView.h"
@@ -52,6 +53,7 @@ void RegisterUnlockingTypes(engine::ComponentRegistry& c, engine::AssetRegistry&
     c.Register<OnBuyZoneUnlockActivator>("OnBuyZoneUnlockActivator");
     c.Register<LockedZoneViewCamera>("LockedZoneViewCamera");
     c.Register<MapZoneCamera>("MapZoneCamera");
+    c.Register<BoughtZoneLists>("BoughtZoneLists");
     c.Register<ShopUnlocker>("ShopUnlocker");
     c.Register<ShopUnlockView>("ShopUnlockView");
     c.Register<GraveyardAssistantPurchaseUnlock>("GraveyardAssistantPurchaseUnlock");

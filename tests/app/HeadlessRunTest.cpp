@@ -347,3 +347,60 @@ TEST(HeadlessRun, AStopSentBeforeTheGameStartsEndsItCleanly) {
     text << in.rdbuf();
     EXPECT_NE(text.str().find("ran 0 frames"), std::string::npos) << text.str();
 }
+
+namespace {
+// The text stored under `key` in the save file at `path` ("" when none), and writing one there.
+std::string SavedText(const fs::path& path, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &query, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(query) == SQLITE_ROW)
+                if (const unsigned char* v = sqlite3_column_text(query, 0)) text = reinterpret_cast<const char*>(v);
+        }
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return text;
+}
+void SaveText(const fs::path& path, const std::string& key, const std::string& value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* put = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, 'string', ?2)", -1, &put,
+                                 nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(put, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(put, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(put), SQLITE_DONE);
+    sqlite3_finalize(put);
+    sqlite3_close(db);
+}
+} // namespace
+
+// A saved list of bought zones naming zones the level does not have (renamed since, or damage)
+// loses them at the next start: one line names the list's key, never the stored bytes, and the
+// list is written back with the level's zones alone.
+TEST(HeadlessRun, BoughtZoneListsForgetZonesTheLevelDoesNotHave) {
+    TempDir scratch;
+    const fs::path save = scratch.path() / "game.sqlite";
+    const std::string args = "--headless --frames 30 --save " + Quote(save.string());
+    ASSERT_EQ(RunGame(args, scratch.path()).status, 0);
+    // The first desk is open from the start, so its list holds it.
+    ASSERT_EQ(SavedText(save, "CashDeskProgress"), R"({"_guidList":["CashDesk1"]})");
+    SaveText(save, "CashDeskProgress", R"({"_guidList":["CashDesk1","CashDesk9","\u001b[2Jgone"]})");
+
+    const GameRun again = RunGame(args, scratch.path());
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_NE(again.err.find("store: value under \"CashDeskProgress\" lists 2 ids of no buy zone in this level; "
+                             "keeping the 1 the level has"),
+              std::string::npos)
+        << again.err;
+    EXPECT_EQ(again.err.find("CashDesk9"), std::string::npos) << again.err;
+    EXPECT_EQ(again.err.find('\x1b'), std::string::npos) << again.err;
+    EXPECT_EQ(again.err.find("GravesProgress"), std::string::npos) << again.err; // every id known: silent
+    EXPECT_EQ(SavedText(save, "CashDeskProgress"), R"({"_guidList":["CashDesk1"]})");
+    EXPECT_NE(SavedText(save, "GravesProgress").find("BuyGrave1"), std::string::npos);
+}

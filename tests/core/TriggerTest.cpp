@@ -118,6 +118,33 @@ TEST_F(TriggerVolume, EnterStayExitWithEventsBeforeHooksAndStrangersIgnored) {
     EXPECT_EQ(zone->Inside(), 0u);
 }
 
+// Items of another kind lying in a zone are not reported to it step after step; one of them
+// picked up after resting there for a while, and put back in, is still seen on the step it moves.
+TEST_F(TriggerVolume, StrangersRestingInsideAreNotReportedAndAMovedOneIsSeenAtOnce) {
+    VisitorTrigger* zone = Zone();
+    std::vector<SceneObject*> items;
+    for (int i = 0; i < 8; ++i) {
+        SceneObject* o = world.Make("Item");
+        o->transform().SetPosition({-1.5f + 0.4f * static_cast<float>(i), 0.f, 0.f});
+        o->AddComponent<engine::SphereCollider>()->SetRadius(0.2f);
+        items.push_back(o);
+    }
+    Walker("Ann", {0.f, 0.f, 1.f});
+    Frames(5);
+    const engine::PhysicsWorld& physics = *engine::PhysicsWorld::Of(world.scene());
+    EXPECT_EQ(physics.lastStep().stays, 1) << "only Ann's stay is reported";
+    EXPECT_EQ(Count("Stay:Ann"), 4u); // the first step is its begin
+
+    items[3]->transform().SetPosition({10.f, 0.f, 0.f});
+    Frames(1);
+    EXPECT_FALSE(physics.IsOverlapping(*items[3]->GetComponent<engine::Collider>(), *zone->GetComponent<engine::Collider>()));
+    items[3]->AddComponent<Visitor>();
+    items[3]->transform().SetPosition({0.f, 0.f, -1.f});
+    Frames(1);
+    EXPECT_EQ(Count("Enter:Item"), 1u);
+    EXPECT_EQ(zone->Inside(), 2u);
+}
+
 class StayCallback : public TriggerVolume, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(StayCallback, DisablingStaySilencesOnlyStay) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <variant>
+#include <vector>
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
@@ -13,6 +14,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/ShapeOverlap.h"
+#include "platform/scene/Transform.h"
 
 namespace engine {
 
@@ -69,9 +71,18 @@ struct ShapeStorage {
 };
 
 // Bullet objects point at these (user pointer), never at the components themselves.
-struct ColliderProxy {
+struct ColliderProxy final : TransformWatcher {
     explicit ColliderProxy(Collider& c) : owner(&c) {}
+    // Its transform or layer changed, or its shape: the next step looks at it.
+    void TransformTouched() override {
+        if (queued || !touched) return;
+        queued = true;
+        touched->push_back(owner);
+    }
     Collider* owner;
+    // While registered, the world's list of colliders to look at in the next step.
+    std::vector<Collider*>* touched = nullptr;
+    bool queued = false;
     btCollisionObject object; // used while bodiless
     ShapeStorage storage;
     btCollisionShape* shape = nullptr;

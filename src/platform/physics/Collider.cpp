@@ -31,6 +31,11 @@ void Collider::SetTrigger(bool trigger) {
     if (_world) _world->Rehome(*this);
 }
 
+void Collider::ShapeChanged() {
+    ++_shapeRevision;
+    if (_proxy) _proxy->TransformTouched();
+}
+
 void Collider::SetCenter(const glm::vec3& center) {
     _center = center;
     ShapeChanged();

@@ -71,7 +71,7 @@ public:
 
 protected:
     // Dimension setters call this so the simulation rebuilds the shape on the next step.
-    void ShapeChanged() { ++_shapeRevision; }
+    void ShapeChanged();
 
 private:
     friend class PhysicsWorld;

@@ -22,7 +22,7 @@ OverlapTracker::OverlapTracker() {
 }
 
 OverlapReport OverlapTracker::Report(OverlapKind kind, const Pair& p) const {
-    return {kind, p.a, p.b, p.a->_registration, p.b->_registration};
+    return {kind, p.a, p.b, p.a->_registration, p.b->_registration, p.heard};
 }
 
 void OverlapTracker::EndStep() {
@@ -33,7 +33,7 @@ void OverlapTracker::EndStep() {
         if (!_reportsAreStays) {
             _reports.clear();
             for (const Pair& p : _now)
-                _reports.push_back(Report(OverlapKind::Stay, p));
+                if (p.heard) _reports.push_back(Report(OverlapKind::Stay, p));
             _reportsAreStays = true;
         }
         return;
@@ -65,17 +65,20 @@ void OverlapTracker::Merge() {
         } else if (i == _now.size() || _next[j].key < _now[i].key) {
             _begins.push_back(Report(OverlapKind::Begin, _next[j++]));
         } else {
-            _stays.push_back(Report(OverlapKind::Stay, _next[j++]));
+            // Still the pair that began earlier: it keeps what its sides said they hear.
+            _next[j].heard = _now[i].heard;
+            if (_now[i].heard) _stays.push_back(Report(OverlapKind::Stay, _now[i]));
             ++i;
+            ++j;
         }
     }
+    _reportsAreStays = _reports.empty() && _begins.empty(); // no ends, no begins
     // A range insert into a cleared list grows it to the exact count, so every new peak of pairs
     // would allocate again; grow it by doubling, as push_back does.
     const size_t reports = _reports.size() + _begins.size() + _stays.size();
     if (reports > _reports.capacity()) _reports.reserve(std::max(reports, 2 * _reports.capacity()));
     _reports.insert(_reports.end(), _begins.begin(), _begins.end());
     _reports.insert(_reports.end(), _stays.begin(), _stays.end());
-    _reportsAreStays = _reports.size() == _stays.size();
     _now.swap(_next);
 }
 
@@ -84,6 +87,18 @@ bool OverlapTracker::Contains(const Collider* a, const Collider* b) const {
     const auto it =
         std::lower_bound(_now.begin(), _now.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
     return it != _now.end() && it->key == key;
+}
+
+void OverlapTracker::SetHeard(const Collider* a, const Collider* b, uint8_t heard) {
+    const uint64_t key = KeyOf(a, b);
+    const auto it =
+        std::lower_bound(_now.begin(), _now.end(), key, [](const Pair& p, uint64_t k) { return p.key < k; });
+    if (it == _now.end() || it->key != key) return;
+    // Kept as seen from the pair's own order (smaller id first).
+    if (it->a == a)
+        it->heard = heard;
+    else
+        it->heard = uint8_t(((heard & kHeardByA) ? kHeardByB : 0) | ((heard & kHeardByB) ? kHeardByA : 0));
 }
 
 void OverlapTracker::Forget(const Collider* c) {

@@ -22,12 +22,16 @@ class Collider;
 
 enum class OverlapKind : uint8_t { End, Begin, Stay };
 
+// Which sides of a pair want its stays (Component::HearsStaysOf, asked when the pair begins).
+enum HeardSides : uint8_t { kHeardByA = 1, kHeardByB = 2, kHeardByBoth = 3 };
+
 struct OverlapReport {
     OverlapKind kind;
     Collider* a;
     Collider* b;
     uint32_t registrationA; // a report is dropped when a collider re-registered since
     uint32_t registrationB;
+    uint8_t heard = kHeardByBoth; // stays: the sides to tell; begins and ends go to both
 };
 
 class OverlapTracker {
@@ -48,6 +52,14 @@ public:
     const std::vector<OverlapReport>& reports() const { return _reports; }
     size_t size() const { return _now.size(); }
     bool Contains(const Collider* a, const Collider* b) const;
+    // Which sides of the pair (a, b as in its begin report) want its stays from the next step on;
+    // a pair no side wants reports no stays at all.
+    void SetHeard(const Collider* a, const Collider* b, uint8_t heard);
+    // Asks `heard(a, b)` again for every pair (listeners came or went), from this step on.
+    template <class Heard> void Rehear(const Heard& heard) {
+        for (Pair& p : _now) p.heard = heard(*p.a, *p.b);
+        _reportsAreStays = false;
+    }
     // Drops every pair with `c`, without a report (the collider left the simulation).
     void Forget(const Collider* c);
     void Clear();
@@ -57,6 +69,7 @@ private:
         uint64_t key;
         Collider* a;
         Collider* b;
+        uint8_t heard = kHeardByBoth;
     };
     struct Seen {
         Collider* a;
@@ -72,7 +85,7 @@ private:
     std::vector<Seen> _added;     // this step's overlaps, as handed in
     std::vector<Seen> _lastAdded; // the last step's, while they still describe _now
     bool _lastAddedValid = false; // false after a Forget or Clear changed _now behind them
-    bool _reportsAreStays = true; // _reports is one stay per pair of _now, in key order
+    bool _reportsAreStays = true; // _reports is one stay per heard pair of _now, in key order
     std::vector<OverlapReport> _reports;
     std::vector<OverlapReport> _begins; // staged so that ends come first
     std::vector<OverlapReport> _stays;

@@ -7,6 +7,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/time/Stopwatch.h"
 
@@ -26,18 +27,22 @@ void PhysicsWorld::FixedStep(float dt) {
         for (RigidBody* b : w.bodies)
             Rehome(*b);
     }
-    for (size_t i = 0; i < w.colliders.size(); ++i) {
-        Collider& c = *w.colliders[i];
+    // Only colliders whose transform, layer or shape was touched since the last step: most of a
+    // yard stands still and costs nothing here. A touch may still change nothing (a write of the
+    // same pose, a parent moved and back), which the revisions below tell.
+    for (size_t i = 0; i < w.touched.size(); ++i) {
+        Collider& c = *w.touched[i];
+        ColliderProxy& p = *c._proxy;
+        p.queued = false;
         if (c._body) continue;
-        // Nothing written to the transform or above it, same size, same layer: nothing to hand to
-        // Bullet. Most colliders of a yard stand still, and this check is all they cost.
-        const ColliderProxy& p = *c._proxy;
         const SceneObject& o = c.object();
+        // Read even when unchanged: the read makes the pose current, so its next change is told.
         if (p.builtRevision == c._shapeRevision && o.layer() == p.layer &&
             o.transform().worldRevision() == p.syncedRevision)
             continue;
         SyncCollider(c);
     }
+    w.touched.clear();
     for (RigidBody* b : w.bodies)
         SyncBody(*b);
     _stats.syncSeconds = watch.Lap();
@@ -142,6 +147,18 @@ void PhysicsWorld::WriteBack(RigidBody& b) {
     bp.writtenRotation = t.localRotation();
 }
 
+namespace {
+// The sides of a beginning pair whose object has a listener that wants the pair's stays.
+uint8_t SidesHearing(const Collider& a, const Collider& b) {
+    const auto wants = [](const Collider& self, const Collider& other) {
+        for (const Component* hearer : self.object().overlapHearers())
+            if (hearer->HearsStaysOf(other)) return true;
+        return false;
+    };
+    return uint8_t((wants(a, b) ? kHeardByA : 0) | (wants(b, a) ? kHeardByB : 0));
+}
+} // namespace
+
 void PhysicsWorld::CollectOverlaps() {
     Impl& w = *_impl;
     // Whether a Bullet object is where it was at the last step's test, in the same shape: it has
@@ -181,6 +198,11 @@ void PhysicsWorld::CollectOverlaps() {
                          : ShapesTouch(Place(a._proxy->scaled, poseA), Place(b._proxy->scaled, poseB));
     };
 
+    // A listener added or removed in play hears (or stops hearing) the stays of pairs already begun.
+    if (w.scene && w.scene->overlapHearersRevision() != w.hearersRevision) {
+        w.hearersRevision = w.scene->overlapHearersRevision();
+        w.overlaps.Rehear(SidesHearing);
+    }
     w.overlaps.BeginStep();
     // Every pair Bullet's broadphase holds: solid ones were handled in the step, the others (a
     // trigger in them) are decided here, at the poses the step ended with.
@@ -228,6 +250,7 @@ void PhysicsWorld::CollectOverlaps() {
     ++w.step;
 }
 
+
 void PhysicsWorld::Dispatch() {
     const auto live = [this](const Collider* c, uint32_t registration) {
         return c->_world == this && c->_registration == registration;
@@ -246,7 +269,9 @@ void PhysicsWorld::Dispatch() {
         } else {
             ++_stats.stays;
         }
+        if (r.kind == OverlapKind::Begin) _impl->overlaps.SetHeard(r.a, r.b, SidesHearing(*r.a, *r.b));
         for (int side = 0; side < 2; ++side) {
+            if (r.kind == OverlapKind::Stay && !(r.heard & (side == 0 ? kHeardByA : kHeardByB))) continue;
             Collider* self = side == 0 ? r.a : r.b;
             Collider* other = side == 0 ? r.b : r.a;
             // Most sides of a pair (a character walking through a zone) have nobody listening.

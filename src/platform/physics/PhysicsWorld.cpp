@@ -36,6 +36,7 @@ const SceneObject* LayerFilter::UnitOf(const btCollisionObject& o) {
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : _impl(std::make_unique<Impl>()) {
     Impl& w = *_impl;
+    w.scene = &scene;
     w.world.setGravity(ToBt(_gravity));
     // Static colliders never move and sleeping bodies do not either: only active objects need their
     // bounds recomputed each step (we refresh the others ourselves when they change).
@@ -83,6 +84,10 @@ void PhysicsWorld::Register(Collider& c) {
     c._proxy->slot = w.colliders.size();
     w.colliders.push_back(&c);
     PlaceCollider(c);
+    // From here on the step looks at it only when it is touched; PlaceCollider has just read its
+    // pose, so the next change is told.
+    c._proxy->touched = &w.touched;
+    c.transform().AddWatcher(*c._proxy);
 }
 
 void PhysicsWorld::Unregister(Collider& c) {
@@ -90,6 +95,11 @@ void PhysicsWorld::Unregister(Collider& c) {
     Impl& w = *_impl;
     UnplaceCollider(c);
     w.overlaps.Forget(&c);
+    ColliderProxy& p = *c._proxy;
+    c.transform().RemoveWatcher(p);
+    if (p.queued) std::erase(w.touched, &c);
+    p.queued = false;
+    p.touched = nullptr;
     const size_t slot = c._proxy->slot;
     w.colliders[slot] = w.colliders.back();
     w.colliders[slot]->_proxy->slot = slot;

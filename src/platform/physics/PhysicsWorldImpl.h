@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class Scene;
 class SceneObject;
 
 // Bullet's narrowphase runs for solid pairs only. Trigger pairs (at least one object without
@@ -48,7 +49,10 @@ struct PairMemo {
 };
 
 struct PhysicsWorld::Impl {
-    Impl() { pairMemo.resize(OverlapTracker::kStartPairs); }
+    Impl() {
+        pairMemo.resize(OverlapTracker::kStartPairs);
+        touched.reserve(OverlapTracker::kStartPairs);
+    }
 
     btDefaultCollisionConfiguration config;
     SolidPairsDispatcher dispatcher{&config};
@@ -58,11 +62,16 @@ struct PhysicsWorld::Impl {
     LayerFilter filter;
 
     std::vector<Collider*> colliders; // registered, any order (swap-removed)
+    // Registered colliders whose transform, layer or shape changed since the last step: the only
+    // ones the step syncs. Each is listed once (ColliderProxy::queued).
+    std::vector<Collider*> touched;
     std::vector<RigidBody*> bodies;
     OverlapTracker overlaps;
     std::vector<PairMemo> pairMemo; // by slot in Bullet's pair array; grows by doubling
     size_t pairMemoCount = 0;       // slots the last step wrote
     uint64_t layersRevision = 0;
+    const Scene* scene = nullptr;
+    uint32_t hearersRevision = 0; // the scene's overlap listeners when the pairs' sides were last asked
     uint64_t step = 0; // fixed steps taken; advanced after each step's overlaps
 };
 

@@ -99,6 +99,11 @@ public:
     virtual void OnOverlapBegin(Collider& /*other*/) {}
     virtual void OnOverlapStay(Collider& /*other*/) {}
     virtual void OnOverlapEnd(Collider& /*other*/) {}
+    // Whether this component wants the stays of a pair with `other`, asked once when the pair
+    // begins: a trigger typed by a component passes over colliders without one, and a pair that no
+    // side wants is not reported every step. A listener that joins the object later hears the
+    // stays of the pairs that begin after it.
+    virtual bool HearsStaysOf(const Collider& /*other*/) const { return true; }
     // When it stops being enabled-and-active (disabled, deactivated or destroyed).
     virtual void OnDisable() {}
     // When destruction takes effect, at the end of the frame; only if it woke.

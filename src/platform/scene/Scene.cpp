@@ -46,7 +46,10 @@ void Scene::Register(Component* c, uint8_t hooks) {
     }
     if (hooks & kHookLateTick) _lateTickers.push_back(c);
     if (hooks & kHookPhysicsTick) _physicsTickers.push_back(c);
-    if (hooks & kHookOverlap) c->_object->_overlapHearers.push_back(c);
+    if (hooks & kHookOverlap) {
+        c->_object->_overlapHearers.push_back(c);
+        ++_overlapHearersRevision;
+    }
 }
 
 void Scene::WakeAndEnable(Component* c) {
@@ -210,7 +213,10 @@ void Scene::EndOfFrame() {
             if (it != list.end()) {
                 std::unique_ptr<Component> owned = std::move(*it);
                 list.erase(it);
-                if (c->_hooks & kHookOverlap) std::erase(c->_object->_overlapHearers, c);
+                if (c->_hooks & kHookOverlap) {
+                    std::erase(c->_object->_overlapHearers, c);
+                    ++_overlapHearersRevision;
+                }
                 // Freed after the lists are swept below, so no pointer to it survives.
                 _components.erase(std::find(_components.begin(), _components.end(), c));
                 std::erase(_tickers, c);

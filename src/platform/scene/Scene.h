@@ -37,6 +37,8 @@ public:
     // The world state this scene's objects register with (cameras, canvases, physics...). It
     // outlives the scene.
     WorldContext& context() const { return _context; }
+    // Changes whenever some object gains or loses a component that hears overlaps.
+    uint32_t overlapHearersRevision() const { return _overlapHearersRevision; }
 
     // A new, active root (or child of `parent`) with no components.
     SceneObject* CreateObject(std::string name = "New Game Object", SceneObject* parent = nullptr);
@@ -134,6 +136,7 @@ private:
     std::vector<Component*> _tickers; // by _tickOrder; paused ones left out
     std::vector<Component*> _tickChanges; // pauses asked for during the tick pass
     uint32_t _tickSerial = 0;
+    uint32_t _overlapHearersRevision = 0;
     bool _ticking = false;
     std::vector<Component*> _lateTickers;
     std::vector<Component*> _physicsTickers;

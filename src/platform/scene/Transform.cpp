@@ -45,10 +45,25 @@ const glm::mat4& Transform::Inverse() const {
 
 void Transform::MarkSubtreeStale() {
     _world.stale = true;
+    TellWatchers();
     for (SceneObject* child : _owner->children()) {
         Transform& t = child->transform();
         if (!t._world.stale) t.MarkSubtreeStale();
     }
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher._nextWatcher = _watchers;
+    _watchers = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** at = &_watchers; *at; at = &(*at)->_nextWatcher)
+        if (*at == &watcher) {
+            *at = watcher._nextWatcher;
+            watcher._nextWatcher = nullptr;
+            return;
+        }
 }
 
 void Transform::SetPosition(const glm::vec3& world) {

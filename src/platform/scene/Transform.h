@@ -18,6 +18,23 @@ namespace engine {
 
 class SceneObject;
 
+// Told when a transform's world pose may have changed (its own or an ancestor's local pose, its
+// parent) or its object's layer changed, so that whoever mirrors the object elsewhere - the physics
+// world's colliders - looks only at what changed instead of checking everything every step. Told
+// at most once between two reads of the world pose: a watcher that wants to hear of the next
+// change reads the pose (or worldRevision) when it handles this one.
+class TransformWatcher {
+public:
+    virtual void TransformTouched() = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* _nextWatcher = nullptr;
+};
+
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(&owner) {}
@@ -97,6 +114,13 @@ public:
     // Rotation whose forward is `forward` and whose up is as close to `up` as possible.
     static glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 
+    // A watcher is told of changes until it is removed; it must be removed before it goes.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+    void TellWatchers() {
+        for (TransformWatcher* w = _watchers; w; w = w->_nextWatcher) w->TransformTouched();
+    }
+
 private:
     friend class SceneObject;
 
@@ -127,6 +151,7 @@ private:
     glm::quat _localRotation{1.f, 0.f, 0.f, 0.f};
     glm::vec3 _localScale{1.f};
     mutable WorldPose _world;
+    TransformWatcher* _watchers = nullptr;
 };
 
 } // namespace engine
