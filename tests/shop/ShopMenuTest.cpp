@@ -52,7 +52,8 @@ protected:
 
     // A press and a release on the middle of `button` as drawn, a frame apart.
     void Tap(const engine::ui::Button& button) {
-        const glm::vec2 at = button.GetComponent<engine::ui::Rect>()->ScreenPosition();
+        // The middle of the button as drawn (its pivot may sit on an edge: a list's rows hang from their top).
+        const glm::vec2 at = button.GetComponent<engine::ui::Rect>()->ScreenRect().center();
         const glm::vec2 window(at.x, input->screenSize().y - at.y);
         input->FeedPointerDown(window);
         world->Step();

@@ -1,5 +1,6 @@
 #include "app/types/GameTypes.h"
 
+#include "app/pause/PauseMenu.h"
 #include "ai/AiTypes.h"
 #include "assistants/AssistantsTypes.h"
 #include "core/CoreTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
     RegisterAssistantsTypes(components, assets);
     RegisterShopTypes(components, assets);
     RegisterRosterTypes(components, assets);
+    components.Register<PauseMenu>("PauseMenu");
 }
 
 } // namespace app

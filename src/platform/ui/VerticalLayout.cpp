@@ -49,6 +49,10 @@ float VerticalLayout::Apply() {
     return _contentHeight;
 }
 
+// At once as well: a list shown in the middle of a frame (a menu opening) is hit by the pointer and
+// drawn before the frame's late tick comes round.
+void VerticalLayout::OnEnable() { Apply(); }
+
 void VerticalLayout::OnLateTick(float /*dt*/) { Apply(); }
 
 void VerticalLayout::Reflect(Fields& f) {

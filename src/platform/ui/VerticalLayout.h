@@ -9,8 +9,9 @@
 // With fitHeight (on by default) the group's own Rect takes the height of everything it holds, so
 // a scroll view's content knows how far it reaches.
 //
-// Layout runs in every late tick (O(children), nothing allocated) and on Apply(). Children without
-// a Rect, and inactive ones, take no room. Heights are canvas units of the group's own space.
+// Layout runs when the group is enabled, in every late tick (O(children), nothing allocated) and
+// on Apply(). Children without a Rect, and inactive ones, take no room. Heights are canvas units of
+// the group's own space.
 
 #include <glm/glm.hpp>
 
@@ -38,6 +39,7 @@ public:
     // Of the last Apply.
     float contentHeight() const { return _contentHeight; }
 
+    void OnEnable() override;
     void OnLateTick(float dt) override;
     void Reflect(Fields& f);
 
