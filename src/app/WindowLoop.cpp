@@ -10,8 +10,8 @@
 #include <epoxy/gl.h>
 
 #include "app/BenchReport.h"
+#include "app/desktop/DesktopSettings.h"
 #include "app/options/Options.h"
-#include "app/pause/PauseMenu.h"
 #include "app/SdlInputBridge.h"
 #include "app/StopSignal.h"
 #include "app/WindowFrame.h"
@@ -21,6 +21,7 @@
 #include "platform/render/Window.h"
 #include "platform/services/Haptics.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/Canvas.h"
 
 namespace app {
 namespace {
@@ -63,9 +64,17 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
     SdlInputBridge::PrepareHints();
     std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::Renderer> renderer;
+    // The window as the player left it; screenshots and benches take the standard one and keep
+    // nothing.
+    DesktopSettings desktop = fixedFrames ? DesktopSettings{} : DesktopSettings::Load(store);
     try {
         engine::WindowSettings ws;
-        ws.vsync = !fixedFrames;
+        ws.vsync = !fixedFrames && desktop.frameCap != 0;
+        ws.width = desktop.size.x;
+        ws.height = desktop.size.y;
+        ws.x = desktop.position.x;
+        ws.y = desktop.position.y;
+        ws.fullscreen = desktop.fullscreen;
         window = std::make_unique<engine::Window>(ws);
         const char* driver = SDL_GetCurrentVideoDriver();
         if (!fixedFrames && driver && std::strcmp(driver, "offscreen") == 0) {
@@ -79,6 +88,7 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
                              "  Play with --headless, or run under xvfb-run.\n", e.what());
         return kNoDisplay;
     }
+    engine::ui::Canvas::SetInterfaceScale(desktop.uiScale);
     GamepadHaptics haptics(*window);
     engine::Haptics::SetCurrent(&haptics);
 
@@ -98,6 +108,18 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
         if (e.type == SDL_KEYDOWN && !e.key.repeat && !window->uiWantsKeyboard()) {
             if (e.key.keysym.scancode == SDL_SCANCODE_F1) drawing.panel().Toggle();
             if (e.key.keysym.scancode == SDL_SCANCODE_F3) drawing.overlay().Toggle();
+            // F9: the interface's size round 0.75x .. 2x; F10: the frame cap round 30, 60, uncapped.
+            if (e.key.keysym.scancode == SDL_SCANCODE_F9) {
+                desktop.NextUiScale();
+                engine::ui::Canvas::SetInterfaceScale(desktop.uiScale);
+                std::printf("brindleyard: interface scale %.2fx\n", static_cast<double>(desktop.uiScale));
+            }
+            if (e.key.keysym.scancode == SDL_SCANCODE_F10) {
+                desktop.NextFrameCap();
+                window->SetVsync(desktop.frameCap != 0);
+                std::printf("brindleyard: frame cap %s\n",
+                            desktop.frameCap ? std::to_string(desktop.frameCap).c_str() : "off");
+            }
         }
         bridge.Handle(e);
     });
@@ -107,8 +129,7 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
     int64_t frame = 0;
     int status = 0;
     auto last = Clock::now();
-    // The pause menu's quit ends the run as closing the window does.
-    while (!window->quitRequested() && !StopRequested() && !PauseMenu::QuitRequested()) {
+    while (!window->quitRequested() && !StopRequested()) {
         const auto frameStart = Clock::now();
         window->PumpEvents();
         if (window->quitRequested()) break;
@@ -190,7 +211,7 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
             continue;
         }
 
-        const int fps = clock.targetFrameRate();
+        const int fps = desktop.frameCap;
         if (!fixedFrames && fps > 0)
             std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
                                                            std::chrono::duration<double>(1.0 / fps)));
@@ -198,6 +219,14 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
     if (status == 0 && !screenshot && !options.bench)
         std::printf("brindleyard: played %lld frames (%.2f s of game time) in %s\n", static_cast<long long>(frame),
                     game->world().clock().time(), game->scene().name().c_str());
+    if (!fixedFrames) {
+        const engine::Window::Placement placed = window->placement();
+        desktop.position = placed.position;
+        desktop.size = placed.size;
+        desktop.fullscreen = placed.fullscreen;
+        desktop.Save(store);
+        store.Flush();
+    }
     // The game's objects may still reach the renderer's model and the window while they go.
     game.reset();
     return status;

@@ -50,11 +50,17 @@ Window::Window(const WindowSettings& settings) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     _fullscreen = settings.fullscreen;
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(settings.width, 64), std::max(settings.height, 64), flags);
+    _window = SDL_CreateWindow(settings.title.c_str(), settings.x, settings.y, std::max(settings.width, 64),
+                               std::max(settings.height, 64), flags);
     if (!_window) {
         Teardown();
         Fail("cannot open the window");
+    }
+    if (_fullscreen) {
+        _windowedPosition = {settings.x, settings.y};
+        _windowedSize = {settings.width, settings.height};
+    } else {
+        RememberWindowed();
     }
     _context = SDL_GL_CreateContext(_window);
     if (!_context) {
@@ -120,6 +126,9 @@ void Window::PumpEvents() {
                 e.window.event == SDL_WINDOWEVENT_SHOWN)
                 _minimised = false;
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) _quit = true;
+            if ((e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) &&
+                !_fullscreen && !_minimised)
+                RememberWindowed();
             break;
         case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) SetFullscreen(!_fullscreen);
@@ -132,7 +141,22 @@ void Window::PumpEvents() {
     }
 }
 
+void Window::RememberWindowed() {
+    SDL_GetWindowPosition(_window, &_windowedPosition.x, &_windowedPosition.y);
+    SDL_GetWindowSize(_window, &_windowedSize.x, &_windowedSize.y);
+}
+
+Window::Placement Window::placement() const {
+    Placement p{_windowedPosition, _windowedSize, _fullscreen};
+    if (!_fullscreen || p.size.x <= 0) {
+        SDL_GetWindowPosition(_window, &p.position.x, &p.position.y);
+        if (!_fullscreen) SDL_GetWindowSize(_window, &p.size.x, &p.size.y);
+    }
+    return p;
+}
+
 void Window::SetFullscreen(bool fullscreen) {
+    if (fullscreen && !_fullscreen) RememberWindowed();
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) _fullscreen = fullscreen;
     else std::fprintf(stderr, "window: cannot change fullscreen: %s\n", SDL_GetError());
 }

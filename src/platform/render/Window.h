@@ -33,8 +33,12 @@ namespace engine {
 
 struct WindowSettings {
     std::string title = "Brindleyard";
+    static constexpr int kCentred = SDL_WINDOWPOS_CENTERED;
     int width = 1280; // window units (pixels on an unscaled display)
     int height = 720;
+    // Top-left corner on the desktop, window units; centred unless given.
+    int x = kCentred;
+    int y = kCentred;
     bool fullscreen = false;
     bool vsync = true;
     // Pixel height of the interface's body text; 18 reads well at 720p.
@@ -72,6 +76,15 @@ public:
     void SetFullscreen(bool fullscreen);
     void SetVsync(bool vsync);
 
+    // Where the window sits when not full screen, and whether it is: what the app keeps between runs.
+    // While full screen, the position and size are those it goes back to.
+    struct Placement {
+        glm::ivec2 position{0};
+        glm::ivec2 size{0};
+        bool fullscreen = false;
+    };
+    Placement placement() const;
+
     // Size of the drawable area in pixels (what the renderer and screenshots cover).
     glm::ivec2 drawableSize() const;
     // Size in window units (what mouse events report); differs from pixels on scaled displays.
@@ -96,6 +109,7 @@ private:
     void OnControllerAdded(int deviceIndex);
     void OnControllerRemoved(SDL_JoystickID instance);
     void Teardown();
+    void RememberWindowed();
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
@@ -108,6 +122,7 @@ private:
     bool _quit = false;
     bool _minimised = false;
     bool _fullscreen = false;
+    glm::ivec2 _windowedPosition{0}, _windowedSize{0}; // the last seen while not full screen
 };
 
 } // namespace engine

@@ -37,10 +37,18 @@ glm::vec2 Canvas::ScreenSize() const {
     return _referenceResolution;
 }
 
+namespace {
+// One interface for the one window; what the player chose, set by the app.
+float g_interfaceScale = 1.f;
+} // namespace
+
+float Canvas::InterfaceScale() { return g_interfaceScale; }
+void Canvas::SetInterfaceScale(float scale) { g_interfaceScale = std::clamp(scale, 0.5f, 3.f); }
+
 float Canvas::scaleFactor() const {
     if (_renderMode == RenderMode::WorldSpace) return 1.f;
     const glm::vec2 ratio = ScreenSize() / _referenceResolution;
-    return std::exp(std::log(ratio.x) + (std::log(ratio.y) - std::log(ratio.x)) * _match);
+    return g_interfaceScale * std::exp(std::log(ratio.x) + (std::log(ratio.y) - std::log(ratio.x)) * _match);
 }
 
 Box Canvas::RootRect() const {

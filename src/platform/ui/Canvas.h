@@ -73,8 +73,12 @@ public:
     // Pixels; (0, 0) clears the override.
     void SetScreenSize(glm::vec2 pixels) { _screenSize = pixels; }
     glm::vec2 ScreenSize() const;
-    // Pixels per canvas unit (screen space); 1 in world space.
+    // Pixels per canvas unit (screen space); 1 in world space. Includes the interface scale.
     float scaleFactor() const;
+    // The player's interface scale, on top of every screen canvas's fit to the screen (1 = as
+    // authored); kept within [0.5, 3].
+    static float InterfaceScale();
+    static void SetInterfaceScale(float scale);
 
     // The canvas's own rectangle in canvas space.
     Box RootRect() const;
