@@ -1,5 +1,7 @@
 #include "ai/AIMovement.h"
 
+#include <algorithm>
+
 #include <limits>
 
 #include "ai/AvoidancePrioritySettings.h"
@@ -78,10 +80,15 @@ void AIMovement::EndWalk() {
 bool AIMovement::WithinReach() const {
     if (_reach <= 0.f && _stillReach <= 0.f) return false;
     const glm::vec3 at = transform().position();
-    const float off = glm::length(glm::vec2(at.x - _target.x, at.z - _target.z));
+    const engine::NavAgent* agent = _agent.Get();
+    float off = glm::length(glm::vec2(at.x - _target.x, at.z - _target.z));
+    // A spot off the floor is walked to the floor's nearest point: that is where reach counts from.
+    if (agent && !agent->pathPending()) {
+        const glm::vec3& placed = agent->destination();
+        off = std::min(off, glm::length(glm::vec2(at.x - placed.x, at.z - placed.z)));
+    }
     if (off <= _reach) return true;
     if (off > _stillReach) return false;
-    const engine::NavAgent* agent = _agent.Get();
     const glm::vec3 v = agent ? agent->velocity() : glm::vec3(0.f);
     return glm::length(glm::vec2(v.x, v.z)) < kStalledSpeed;
 }
