@@ -2,7 +2,7 @@
 // level, the real spawner and desks, the bot steering the stick and pressing buttons. It must open
 // every buy zone within 150 game-minutes, with the rules of a healthy game holding all along: the
 // graveyard cleared, an urn made, an assistant of each kind hired, no customer left waiting for
-// long, customers coming while there is room for them, and nothing spent that was not earned.
+// long, customers coming while there is room for them, and every coin paid out accounted for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "money/DroppableDollar.h"
 #include "money/MoneyHolder.h"
 #include "money/MoneyZone.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Random.h"
@@ -36,6 +37,8 @@ constexpr double kGiveUpAfter = 150.0 * 60.0; // game seconds
 constexpr double kCustomerPatience = 5.0 * 60.0;
 constexpr double kSpawnWindow = 3.0 * 60.0;
 constexpr float kFrame = 1.f / 60.f;
+// Shorter than a thrown bill's pick-up delay, so every loose bill is seen lying before it is taken.
+constexpr double kScanPeriod = 0.5;
 constexpr uint64_t kSeed = 1;
 
 // Every buy zone of the level, shown or not yet.
@@ -47,6 +50,14 @@ std::vector<BuyZonePresenter*> AllBuyZones(engine::Scene& scene) {
         zones.insert(zones.end(), found.begin(), found.end());
     }
     return zones;
+}
+
+// A pile's bills are bills too, but they leave gravity in the frame they are made and are counted
+// by the pile. A thrown bill falls until it is taken, which it cannot be before its pick-up delay,
+// longer than the scan's period.
+bool IsLoose(const DroppableDollar& bill) {
+    const engine::RigidBody* body = bill.Body();
+    return body && body->useGravity();
 }
 
 class Autoplay : public ::testing::Test {
@@ -82,7 +93,8 @@ protected:
                             [&](const auto& r) { return r.Get() == bill; }))
                 continue;
             ledger.bills.emplace_back(bill);
-            ledger.looseBillsDropped += bill->GetDollar() ? bill->GetDollar()->Value() : 1;
+            if (IsLoose(*bill))
+                ledger.looseBillsDropped += bill->GetDollar() ? bill->GetDollar()->Value() : 1;
         }
         std::erase_if(ledger.bills, [](const auto& r) { return !r; });
     }
@@ -124,6 +136,13 @@ TEST_F(Autoplay, TheBotOpensEveryBuyZoneOfAnEmptySaveClearsTheGraveyardAndHiresE
         visits.push_back({engine::Ref<Customer>(c), clockNow()});
         spawnTimes.push_back(clockNow());
     });
+    // What left the wallet: paid into buy zones and for assistants, the only ways to spend.
+    int64_t spent = 0;
+    int32_t balance = wallet->Value();
+    wallet->BalanceChanged.Subscribe([&](int32_t value) {
+        if (value < balance) spent += balance - value;
+        balance = value;
+    });
     int clearings = 0;
     graves->Cleared.Subscribe([&] { ++clearings; });
     std::vector<double> fullAt; // moments the spawner had no room for anybody
@@ -141,7 +160,7 @@ TEST_F(Autoplay, TheBotOpensEveryBuyZoneOfAnEmptySaveClearsTheGraveyardAndHiresE
     while (clockNow() < kGiveUpAfter) {
         game.Step(kFrame);
         const double now = clockNow();
-        if (now - lastCheck < 1.0) continue;
+        if (now - lastCheck < kScanPeriod) continue;
         lastCheck = now;
         WatchMoney(scene);
         std::erase_if(visits, [](const Visit& v) { return !v.customer; });
@@ -188,23 +207,19 @@ TEST_F(Autoplay, TheBotOpensEveryBuyZoneOfAnEmptySaveClearsTheGraveyardAndHiresE
     for (int i = 0; i < 600 && wallet->MoneyInFlight() > 0; ++i)
         game.Step(kFrame);
     WatchMoney(scene);
-    int64_t onPiles = 0, lying = 0, spent = 0;
+    int64_t onPiles = 0, lying = 0;
     for (const auto& pile : ledger.piles)
         if (pile) onPiles += pile->DollarsValue();
     for (DroppableDollar* bill : scene.FindAllOfType<DroppableDollar>())
-        if (bill->CanTake() && bill->GetDollar()) lying += bill->GetDollar()->Value();
-    for (const autoplay::Purchase& p : bot->Purchases())
-        spent += p.price;
-    for (BuyZonePresenter* z : AllBuyZones(scene))
-        if (!z->IsUnlocked() && z->Zone()) spent += z->TotalCost() - z->Zone()->CurrentCost();
+        if (IsLoose(*bill) && bill->GetDollar()) lying += bill->GetDollar()->Value();
     std::printf(
         "autoplay: money paid out %lld, accounted for %lld (wallet %d, piles %lld, lying %lld, spent %lld)\n",
         static_cast<long long>(ledger.paidOntoPiles + ledger.looseBillsDropped),
         static_cast<long long>(wallet->Value() + wallet->MoneyInFlight() + onPiles + lying + spent),
         wallet->Value(), static_cast<long long>(onPiles), static_cast<long long>(lying),
         static_cast<long long>(spent));
-    // Nothing is spent that was never earned.
-    EXPECT_LE(spent, ledger.paidOntoPiles + ledger.looseBillsDropped)
+    EXPECT_EQ(wallet->Value() + wallet->MoneyInFlight() + onPiles + lying + spent,
+              ledger.paidOntoPiles + ledger.looseBillsDropped)
         << "wallet " << wallet->Value() << ", in flight " << wallet->MoneyInFlight() << ", piles " << onPiles
         << ", lying " << lying << ", spent " << spent;
 
