@@ -87,6 +87,8 @@ void PlayerBot::TraceEnd() const {
     if (_errand.kind == Kind::Bury)
         std::fprintf(_trace, "          bury ended: player at (%.2f, %.2f), walker %s, stepping in %d\n",
                      _sight.at.x, _sight.at.z, _walker.Arrived() ? "arrived" : "walking", _errand.pressed);
+    if (_errand.kind == Kind::Take)
+        std::fprintf(_trace, "          took %d of %d wanted\n", _sight.Carried(_errand.type), _errand.want);
     if (_errand.kind == Kind::Take && _walker.Arrived())
         if (auto* out = dynamic_cast<ConveyorOutputInteractable*>(_errand.target.Get()))
             if (out->ConveyorEndStack() && out->ConveyorEndStack()->Count() > 0 && CanTake(_errand.type) &&

@@ -98,16 +98,26 @@ bool PlayerBot::Work(double now) {
     if (CollectMoney(now, 30)) return true;
     if (Spend(now)) return true;
     if (TendGraves(now)) return true;
+    if (ProduceForOrders(now)) return true;
+    if (KeepStock(now)) return true;
+    if (CollectMoney(now, 1)) return true;
+    // Goods nobody has taken for a moment keep the hands from everything else (raw goods do not
+    // go with them): into the bin. The next customer hardly ever wants what is left over.
+    if (_stuckGoods >= 0.0 && now - _stuckGoods > 3.0 && ThrowAway(now)) return true;
+    return false;
+}
+
+bool PlayerBot::ProduceForOrders(double now) {
     for (const Desk& d : _sight.desks) {
         const PurchaseList* order = d.desk->Active() ? d.desk->PurchaseList() : nullptr;
         if (!order) continue;
-        for (const auto& [type, count] : order->Items())
-            if (Wanted(type) > 0 && Produce(now, type, Wanted(type))) return true;
+        for (const auto& [type, count] : order->Items()) {
+            // What the workshop holds or is making covers the order already.
+            const Station* s = StationGiving(type);
+            const int32_t missing = Wanted(type) - (s ? s->waiting + s->coming : 0);
+            if (missing > 0 && Produce(now, type, missing)) return true;
+        }
     }
-    if (KeepStock(now)) return true;
-    if (CollectMoney(now, 1)) return true;
-    // Goods nobody has taken for a while keep the hands from everything else: into the bin.
-    if (_stuckGoods >= 0.0 && now - _stuckGoods > 12.0 && ThrowAway(now)) return true;
     return false;
 }
 
@@ -323,7 +333,8 @@ bool PlayerBot::Spend(double now) {
     }
     if (!cheapest) return false;
     Begin(Kind::Pay, cheapest, cheapest->transform().position(), now);
-    _paying = cheapest;
+    if (std::none_of(_paidInto.begin(), _paidInto.end(), [&](const auto& r) { return r.Get() == cheapest; }))
+        _paidInto.emplace_back(cheapest);
     _errand.reach = 0.3f;
     _errand.patience = 3.f; // the zone waits 0.75 s for the player to stand still
     _errand.timeout = 60.f;
@@ -364,8 +375,7 @@ bool PlayerBot::KeepStock(double now) {
     // A good player keeps every workshop busy between orders: the next customer is served at once.
     for (const Station& s : _sight.workshops) {
         if (!s.input || !s.output || s.conveyor->FullInput()) continue;
-        const int32_t inside = s.conveyor->EndCount();
-        if (s.waiting + inside >= 6) continue;
+        if (s.waiting + s.coming >= 6) continue;
         if (Produce(now, s.gives, 6 - s.waiting)) return true;
     }
     return false;

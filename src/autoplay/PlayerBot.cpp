@@ -58,6 +58,9 @@ void PlayerBot::AfterLateTick(float dt) {
         _pointerDown = false;
     }
     const double now = _world.clock().time();
+    // A pad hands over an item every 0.15 s: the bot steps off in the frame it has what it came
+    // for, not at its next glance, or it walks away with more than any order wants.
+    if (_errand.kind == Kind::Take && TookEnough()) _nextLook = now;
     if (now >= _nextLook || _errand.kind == Kind::None) {
         if (!_sight.Look(_world.scene(), now)) {
             _errand = Errand{};
@@ -75,9 +78,9 @@ void PlayerBot::AfterLateTick(float dt) {
         if (_errand.kind == Kind::None) {
             Think(now);
             if (_trace) {
-                std::fprintf(_trace, "%8.1f  %-28s at (%5.1f, %5.1f)  carrying %d  wallet %d  [", now,
+                std::fprintf(_trace, "%8.1f  %-28s at (%5.1f, %5.1f)  carrying %d  wallet %d  from (%.1f, %.1f) [", now,
                              _doingText.c_str(), _errand.at.x, _errand.at.z, _sight.stack->Count(),
-                             _sight.wallet->Value());
+                             _sight.wallet->Value(), _sight.at.x, _sight.at.z);
                 for (const Stackable* item : _sight.stack->Data())
                     std::fprintf(_trace, " %d", static_cast<int>(item->Type()));
                 std::fprintf(_trace, " ]\n");
@@ -133,6 +136,11 @@ void PlayerBot::Avoid(const engine::Component* target, double now) {
     std::erase_if(_avoided, [now](const Avoidance& a) { return !a.target || now >= a.until; });
     _avoided.push_back(
         Avoidance{engine::Ref<engine::Component>(const_cast<engine::Component*>(target)), now + 20.0});
+}
+
+bool PlayerBot::TookEnough() const {
+    const StackPresenter* stack = _sight.stack;
+    return !stack || stack->IsFull() || _sight.Carried(_errand.type) >= _errand.want;
 }
 
 bool PlayerBot::CanTake(StackableType type) const {
@@ -203,7 +211,7 @@ bool PlayerBot::Finished(double now) {
         if (e.forFurnace && _sight.Carried(e.type) > 0) _furnaceLoad = true;
         if (e.junk && _sight.Carried(e.type) > 0) _junkLoad = true;
         if (!target || !target->isActiveAndEnabled()) return true;
-        if (_sight.stack->IsFull() || _sight.Carried(e.type) >= e.want) return true;
+        if (TookEnough()) return true;
         return tired;
     case Kind::Give:
         if (!target || !target->isActiveAndEnabled()) return true;
@@ -324,7 +332,9 @@ void PlayerBot::LogPurchases(double now) {
     for (auto it = _shownZones.begin(); it != _shownZones.end();) {
         auto* zone = static_cast<BuyZonePresenter*>(it->Get());
         // Only what the bot paid for: some zones pay themselves off at the start.
-        if (zone && zone->IsUnlocked() && zone == _paying.Get()) {
+        const bool paidByHim = std::any_of(_paidInto.begin(), _paidInto.end(),
+                                           [&](const engine::Ref<engine::Component>& r) { return r.Get() == zone; });
+        if (zone && zone->IsUnlocked() && paidByHim) {
             const engine::SceneObject* named = &zone->object();
             if (named->name() == "BuyZone" && named->parent()) named = named->parent(); // an entrance's zone
             _purchases.push_back(Purchase{now, named->name(), zone->TotalCost()});
@@ -339,6 +349,10 @@ void PlayerBot::LogPurchases(double now) {
         else
             ++it;
     }
+    std::erase_if(_paidInto, [](const engine::Ref<engine::Component>& r) {
+        const auto* zone = static_cast<const BuyZonePresenter*>(r.Get());
+        return !zone || zone->IsUnlocked();
+    });
     if (AssistantPurchasePresenter* spot = _sight.assistantSpot) {
         const int32_t owned = spot->Inventory() ? spot->Inventory()->Count() : 0;
         if (_assistantsOwned >= 0 && owned > _assistantsOwned) {

@@ -84,10 +84,13 @@ private:
     };
 
     void Think(double now);
+    // What a take came for is in his hands (or they are full).
+    bool TookEnough() const;
     bool Work(double now);
     bool Deliver(double now);
     bool ServeFurnace(double now);
     bool ServeDesks(double now);
+    bool ProduceForOrders(double now);
     bool TendGraves(double now);
     bool CollectMoney(double now, int32_t atLeast);
     bool Spend(double now);
@@ -144,7 +147,8 @@ private:
     int32_t _assistantsOwned = -1;
     std::string _offer; // the assistant on offer at the last look, and its price
     int32_t _offerPrice = 0;
-    engine::Ref<engine::Component> _paying; // the buy zone the bot went to pay last
+    // Buy zones the bot has paid into: their opening is his purchase, however long it takes to show.
+    std::vector<engine::Ref<engine::Component>> _paidInto;
     std::FILE* _log = nullptr;
     std::FILE* _trace = nullptr;
     std::string _doingText = "looking";

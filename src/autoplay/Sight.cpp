@@ -66,8 +66,10 @@ bool Sight::Look(engine::Scene& scene, double now) {
 
 void Sight::Glance(engine::Scene& scene) {
     at = player->transform().position();
-    for (Station& s : workshops)
+    for (Station& s : workshops) {
         s.waiting = s.output && s.output->ConveyorEndStack() ? s.output->ConveyorEndStack()->Count() : 0;
+        s.coming = s.conveyor->StartCount() + (s.conveyor->RemovedItem() ? 1 : 0);
+    }
     if (furnace)
         furnace->waiting = furnace->output && furnace->output->ConveyorEndStack()
                                ? furnace->output->ConveyorEndStack()->Count()

@@ -55,6 +55,7 @@ struct Station {
     StackableType takes = StackableType::Wood;
     StackableType gives = StackableType::Coffin;
     int32_t waiting = 0; // items in its output
+    int32_t coming = 0;  // on its input and in its box: products on the way
 };
 
 // Where raw goods come from: a tree or a rock that gives one whenever asked, or a bush that grows

@@ -24,6 +24,19 @@ constexpr float kCornerReach = 0.4f;
 // Within this of the end the stick eases off, so the last frame's step does not overshoot.
 constexpr float kEaseDistance = 0.8f;
 
+// Whether a straight walk from a to b stays on the floor: the mesh knows no straight lines, so the
+// way is sampled every half metre.
+bool OnFloor(const engine::NavigationWorld* navigation, const glm::vec3& a, const glm::vec3& b) {
+    if (!navigation) return true;
+    const float length = glm::distance(Flat(a), Flat(b));
+    const int samples = std::max(1, static_cast<int>(length / 0.5f));
+    for (int i = 0; i <= samples; ++i) {
+        const glm::vec3 p = a + (b - a) * (static_cast<float>(i) / static_cast<float>(samples));
+        if (!navigation->SamplePosition(p, 0.15f)) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Walker::SetTarget(const glm::vec3& target, float reach) {
@@ -69,7 +82,21 @@ void Walker::Plan(const glm::vec3& at, const engine::NavigationWorld* navigation
 void Walker::WalkRound(const engine::NavigationWorld* navigation) {
     // The player's own half-width, and a margin: a pad acts on him as soon as he touches it.
     constexpr float kClearance = 0.55f;
-    constexpr int kMostDetours = 6;
+    constexpr int kMostDetours = 12;
+    // The mesh's own corners may lie on a pad (it knows nothing of them): out of it first, or every
+    // leg to such a corner would need a detour that cannot help.
+    for (size_t i = 1; i + 1 < _corners.size(); ++i)
+        for (const KeepOut& k : _keepOuts) {
+            const float reach = k.radius + kClearance;
+            const glm::vec2 c = Flat(_corners[i]);
+            const glm::vec2 off = c - k.centre;
+            const float d = glm::length(off);
+            if (d >= reach || d < 1e-3f) continue;
+            const glm::vec2 p = k.centre + off / d * (reach + 0.1f);
+            const glm::vec3 point(p.x, _corners[i].y, p.y);
+            if (OnFloor(navigation, _corners[i - 1], point) && OnFloor(navigation, point, _corners[i + 1]))
+                _corners[i] = point;
+        }
     for (int detour = 0; detour < kMostDetours; ++detour) {
         bool bent = false;
         for (size_t i = 1; i < _corners.size() && !bent; ++i) {
@@ -82,23 +109,31 @@ void Walker::WalkRound(const engine::NavigationWorld* navigation) {
                 const glm::vec2 nearest = a + ab * t;
                 const float reach = k.radius + kClearance;
                 if (glm::distance(nearest, k.centre) >= reach) continue;
-                // Past the pad on one side or the other: the side the way already leans to first,
-                // if the floor is there.
+                // Past the pad on one side or the other (the side the way already leans to first,
+                // if the floor is there): two corners abreast of it, before and after, so that
+                // neither leg cuts back across it, wide enough that cutting a corner (kCornerReach)
+                // still misses it where the floor allows, closer in where it does not.
                 const glm::vec2 along = ab / std::sqrt(length2);
                 glm::vec2 side(-along.y, along.x);
                 if (glm::dot(nearest - k.centre, side) < 0.f) side = -side;
                 bool placed = false;
-                for (const glm::vec2 s : {side, -side}) {
-                    const glm::vec2 p = k.centre + s * (reach + 0.1f);
-                    const glm::vec3 point(p.x, 0.f, p.y);
-                    if (navigation) {
-                        const std::optional<glm::vec3> onFloor = navigation->SamplePosition(point, 0.15f);
-                        if (!onFloor) continue;
+                for (const float out : {kCornerReach + 0.1f, 0.1f})
+                    for (const glm::vec2 s : {side, -side}) {
+                        if (placed) break;
+                        const float r = reach + out;
+                        // Never back past where the leg starts, nor on beyond where it ends.
+                        const float length = std::sqrt(length2);
+                        const float foot = std::clamp(glm::dot(k.centre - a, along), 0.f, length);
+                        const glm::vec2 abreast = k.centre + s * r;
+                        const glm::vec2 b0 = abreast - along * std::min(r, foot);
+                        const glm::vec2 b1 = abreast + along * std::min(r, length - foot);
+                        const glm::vec3 before(b0.x, 0.f, b0.y), after(b1.x, 0.f, b1.y);
+                        if (!OnFloor(navigation, _corners[i - 1], before) || !OnFloor(navigation, before, after) ||
+                            !OnFloor(navigation, after, _corners[i]))
+                            continue;
+                        _corners.insert(_corners.begin() + static_cast<std::ptrdiff_t>(i), {before, after});
+                        placed = true;
                     }
-                    _corners.insert(_corners.begin() + static_cast<std::ptrdiff_t>(i), point);
-                    placed = true;
-                    break;
-                }
                 if (placed) {
                     bent = true;
                     break;

@@ -33,6 +33,7 @@ void Conveyor::Configure(const Parts& parts) {
 
 bool Conveyor::FullInput() const { return _startStack->IsFull(); }
 int32_t Conveyor::EndCount() const { return _endStack->Count(); }
+int32_t Conveyor::StartCount() const { return _startStack->Count(); }
 StackableType Conveyor::ProducibleType() const { return _stackableTransformation->Type(); }
 bool Conveyor::CanAddToStack(StackableType type) const { return _startStack->CanAddToStack(type); }
 

@@ -42,6 +42,8 @@ public:
 
     bool FullInput() const;
     int32_t EndCount() const;
+    // Items waiting on the input, not yet in the box.
+    int32_t StartCount() const;
     StackableType ProducibleType() const;
     StackableType ResourceType() const { return _resourceType; }
     // Where assistants stand to take the output and to place input; nullptr when the data has none.
