@@ -20,6 +20,7 @@
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/store/KeyValueStore.h"
 #include "platform/testing/TestWorld.h"
 #include "stacks/StackPresenter.h"
 
@@ -32,6 +33,9 @@ protected:
         world->physics();
         input = &world->input();
         BeforeLoad();
+        // The first game's tutorial takes the controls for its camera shots; tests of other things
+        // play a player who has been through it (in whichever store the test made current).
+        if (!PlaysTutorial()) engine::KeyValueStore::Current()->SetInt("TutorialMarrowby", 1);
         auto& loader = world->Own(std::make_unique<engine::SceneLoader>(world->scene(), *resources));
         ASSERT_NO_THROW(loader.LoadScene("Brindleyard"));
         if (!world->navigation().built()) world->navigation().Build("Brindleyard");
@@ -42,6 +46,8 @@ protected:
     }
     // Before the level loads: a test may put an earlier game into the store here.
     virtual void BeforeLoad() {}
+    // A fresh player, who meets the tutorial.
+    virtual bool PlaysTutorial() const { return false; }
     void TearDown() override {
         world.reset(); // the components point into the resources' assets
         resources.reset();

@@ -17,11 +17,13 @@
 #include "platform/rendermodel/RenderTypes.h"
 #include "platform/ui/UiTypes.h"
 #include "player/PlayerTypes.h"
+#include "presentation/PointerTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "production/ProductionTypes.h"
 #include "roster/RosterTypes.h"
 #include "shop/ShopTypes.h"
 #include "stacks/StacksTypes.h"
+#include "tutorial/TutorialTypes.h"
 #include "unlocking/UnlockingTypes.h"
 
 namespace app {
@@ -43,12 +45,14 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
     RegisterUnlockingTypes(components, assets);
     RegisterProductionTypes(components, assets);
     RegisterPresentationTypes(components, assets);
+    RegisterPointerTypes(components, assets);
     RegisterCustomersTypes(components, assets);
     RegisterAiTypes(components, assets);
     RegisterGraveyardTypes(components, assets);
     RegisterAssistantsTypes(components, assets);
     RegisterShopTypes(components, assets);
     RegisterRosterTypes(components, assets);
+    RegisterTutorialTypes(components, assets);
     components.Register<PauseMenu>("PauseMenu");
 }
 
