@@ -38,8 +38,8 @@ void PadLight::Apply(float amount) {
         MeshRenderer* r = _renderers[i].Get();
         if (!r) continue;
         const glm::vec4 base = _baseColors[i];
-        const glm::vec3 rgb = glm::mix(glm::vec3(base), glm::vec3(_litColor), 0.7f * amount);
-        r->SetColor({rgb, glm::mix(base.a, std::max(base.a, _litColor.a * 0.9f), amount)});
+        const glm::vec3 rgb = glm::mix(glm::vec3(base), glm::vec3(_litColor), 0.85f * amount);
+        r->SetColor({rgb, glm::mix(base.a, std::max(base.a, _litColor.a * 0.95f), amount)});
     }
 }
 

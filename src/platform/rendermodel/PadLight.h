@@ -42,7 +42,9 @@ private:
     void Apply(float amount);
 
     std::string _target = "Player";
-    glm::vec4 _litColor{1.f, 0.93f, 0.45f, 1.f};
+    // White: against the pale pads it stands out by lightness, which every kind of colour vision
+    // sees (scripts/check_palette.py).
+    glm::vec4 _litColor{1.f, 1.f, 1.f, 1.f};
     float _fadeTime = 0.15f; // seconds from unlit to lit
     Ref<SceneObject> _player;
     std::vector<Ref<MeshRenderer>> _renderers;
