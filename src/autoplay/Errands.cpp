@@ -322,6 +322,8 @@ bool PlayerBot::Spend(double now) {
     }
     const AssistantData* offer =
         _sight.assistantSpot ? _sight.assistantSpot->PurchasableAssistant() : nullptr;
+    if (BuyUpgrade(now, offer && offer->Price() <= wallet ? std::min(cheapestCost, offer->Price()) : cheapestCost))
+        return true;
     if (offer && offer->Price() <= wallet && offer->Price() < cheapestCost &&
         !Avoided(_sight.assistantSpot, now) &&
         (_sight.CarriesNothing() || !WouldLeaveWith(_sight.assistantSpot->transform().position()))) {

@@ -244,6 +244,8 @@ bool PlayerBot::Finished(double now) {
         if (!graves->AllGraves([](const Grave& g) { return g.Buried(); })) return true;
         return arrived && now - e.changed > 4.0;
     }
+    case Kind::Upgrade:
+        return UpgradeFinished();
     case Kind::Assistant: {
         auto* spot = static_cast<AssistantPurchasePresenter*>(target);
         if (!spot || !spot->PurchasableAssistant()) return true;
@@ -316,6 +318,9 @@ void PlayerBot::Act(double now) {
         _errand.changed = now;
         return;
     }
+    case Kind::Upgrade:
+        ActUpgrade(now, at, *input, random01);
+        return;
     default:
         _walker.Step(at, now, navigation, *input, random01);
         return;

@@ -21,14 +21,19 @@
 #include <glm/glm.hpp>
 
 #include "autoplay/Sight.h"
+#include "autoplay/Upgrades.h"
 #include "autoplay/Walker.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 #include "platform/time/FrameSystem.h"
 
 namespace engine {
+class Input;
 class World;
+namespace ui {
+class Button;
 }
+} // namespace engine
 
 namespace autoplay {
 
@@ -64,7 +69,7 @@ public:
     const char* Doing() const { return _doingText.c_str(); }
 
 private:
-    enum class Kind { None, Take, Give, Pile, Bill, Pay, Bury, Clear, Assistant, Wait };
+    enum class Kind { None, Take, Give, Pile, Bill, Pay, Bury, Clear, Assistant, Upgrade, Wait };
     struct Errand {
         Kind kind = Kind::None;
         glm::vec3 at{0.f};
@@ -94,6 +99,13 @@ private:
     bool TendGraves(double now);
     bool CollectMoney(double now, int32_t atLeast);
     bool Spend(double now);
+    // Upgrades in the shop menu (Upgrades.cpp): a visit when the cheapest level the wallet covers
+    // costs less than `cheapestOther`, the best of everything else on sale.
+    bool BuyUpgrade(double now, int32_t cheapestOther);
+    bool UpgradeFinished() const;
+    void ActUpgrade(double now, const glm::vec3& at, engine::Input& input, float random01);
+    // A press on the middle of `button`; the release follows on the next frame.
+    void Tap(const engine::ui::Button& button, engine::Input& input, double now);
     bool Produce(double now, StackableType product, int32_t count);
     bool KeepStock(double now);
     bool ThrowAway(double now);
@@ -149,6 +161,7 @@ private:
     int32_t _offerPrice = 0;
     // Buy zones the bot has paid into: their opening is his purchase, however long it takes to show.
     std::vector<engine::Ref<engine::Component>> _paidInto;
+    UpgradeShop _upgrades;
     std::FILE* _log = nullptr;
     std::FILE* _trace = nullptr;
     std::string _doingText = "looking";

@@ -48,6 +48,7 @@ public:
     // The model made at the last enable; nullptr before the first.
     const TModification* CurrentModification() const { return _modification.get(); }
     size_t ListenerCount() const { return _listeners.size(); }
+    ModificationView* View() const { return _view.Get(); }
 
     void OnEnable() override {
         _modification = std::make_unique<TModification>();

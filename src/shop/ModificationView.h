@@ -41,6 +41,8 @@ public:
     void RenderCompleted(int32_t level);
 
     engine::ui::Button* BuyButton() const { return _buyButton.Get(); }
+    // The next level's price as shown (kept up to date while the menu is hidden too).
+    engine::ui::Text* PriceText() const { return _price.Get(); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -26,6 +26,7 @@ class ShopPresenter : public engine::Component {
 public:
     const Kestrum::Model::Timer& WaitTimer() const { return _timer; }
     float WaitTime() const { return _waitTime; }
+    MenuView* ShopView() const { return _shopView.Get(); }
 
     void OnEnable() override;
     void OnStart() override;
