@@ -65,13 +65,12 @@ TEST_F(Pause, ThePagesGoBackToTheMainOneAndQuitAsksTheAppToEnd) {
     Tap(*ButtonAt("PauseMenu/Panel/Window/Main/Controls"));
     EXPECT_TRUE(Shown("PauseMenu/Panel/Window/Controls"));
     EXPECT_FALSE(Shown("PauseMenu/Panel/Window/Main"));
+    Tap(*ButtonAt("PauseMenu/Panel/Window/Controls/Back"));
+    EXPECT_TRUE(Shown("PauseMenu/Panel/Window/Main"));
+    Tap(*ButtonAt("PauseMenu/Panel/Window/Main/Controls"));
     Press(engine::Key::Escape);
     EXPECT_TRUE(Shown("PauseMenu/Panel/Window/Main")) << "Escape on a page goes back to the menu";
     EXPECT_TRUE(pause->IsOpen());
-    Tap(*ButtonAt("PauseMenu/Panel/Window/Main/Settings"));
-    EXPECT_TRUE(Shown("PauseMenu/Panel/Window/Settings"));
-    Tap(*ButtonAt("PauseMenu/Panel/Window/Settings/Back"));
-    EXPECT_TRUE(Shown("PauseMenu/Panel/Window/Main"));
     EXPECT_FALSE(app::PauseMenu::QuitRequested());
     Tap(*ButtonAt("PauseMenu/Panel/Window/Main/Quit"));
     EXPECT_TRUE(app::PauseMenu::QuitRequested());
