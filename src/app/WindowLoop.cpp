@@ -140,7 +140,9 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
         }
         engine::Clock& clock = game->world().clock();
         const auto limitReached = [&] {
-            return (options.frames && frame >= *options.frames) || (options.seconds && clock.time() >= *options.seconds);
+            // Game time; with the game stopped (the pause menu) it never comes, so wall time counts then.
+            const double elapsed = clock.timeScale() > 0.f ? clock.time() : clock.unscaledTime();
+            return (options.frames && frame >= *options.frames) || (options.seconds && elapsed >= *options.seconds);
         };
         // A screenshot run always draws the frame it captures; see below.
         if (!screenshot && limitReached()) break;
