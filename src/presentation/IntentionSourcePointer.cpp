@@ -18,13 +18,12 @@ void IntentionSourcePointer::Reflect(engine::Fields& f) {
 
 void IntentionSourcePointer::Configure(engine::Component* intentionSource, engine::SceneObject* pointPosition,
                                        engine::ui::Rect* boundaries, engine::SceneObject* player) {
-    const bool listening = static_cast<bool>(_listening);
-    if (listening) OnDisable();
+    OnDisable();
     _intentionSourceObject = intentionSource;
     _pointPosition = pointPosition;
     _boundaries = boundaries;
     _player = player;
-    if (listening) OnEnable();
+    if (isActiveAndEnabled()) OnEnable();
 }
 
 IIntentionSource* IntentionSourcePointer::Source() const {

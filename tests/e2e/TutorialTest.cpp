@@ -153,6 +153,15 @@ TEST_F(FreshPlayer, TheFirstCustomerIsShownWithoutTheControlsAndTheProducerHands
     EXPECT_TRUE(playerArrow->Shown());
     EXPECT_EQ(playerArrow->Target(), world->scene().Find("Shop/Tree/Zone"));
     EXPECT_TRUE(Hint()->activeSelf()) << "nobody has walked yet";
+
+    // A customer beyond the opening pair changes nothing.
+    ASSERT_TRUE(world->RunUntil([&] { return customer->SecondCustomerSpawnedCondition()->Completed(); }, 10.f));
+    Customer* first = customer->FirstCustomer();
+    Customer* second = customer->SecondCustomer();
+    ASSERT_NE(spawner->SpawnCustomer(resources->LoadTemplate<Customer>("Customers/CreatureCustomer")), nullptr);
+    EXPECT_EQ(customer->FirstCustomer(), first);
+    EXPECT_EQ(customer->SecondCustomer(), second);
+    EXPECT_EQ(Sent("first_customer_spawned"), 1);
     Hold(engine::Key::D, true);
     world->Step();
     Hold(engine::Key::D, false);

@@ -6,10 +6,15 @@
 
 #include <glm/glm.hpp>
 
+#include "core/IIntentionSource.h"
 #include "platform/base/Errors.h"
+#include "platform/camera/Camera.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Rect.h"
 #include "platform/testing/TestWorld.h"
+#include "presentation/IntentionSourcePointer.h"
+#include "presentation/PointerBehaviour.h"
 #include "presentation/PointerMovement.h"
 #include "presentation/PointerRotation.h"
 #include "presentation/RectTransformExtensions.h"
@@ -113,4 +118,63 @@ TEST_F(PointerGeometry, TheBlendPlacesAndTurnsTheArrowBetweenTheTargetAndTheBord
         EXPECT_NEAR(ZAngle(arrow->transform()), c.angle, 0.5f) << c.what;
     }
     EXPECT_FALSE(onBorder.TryMove({850, 400, 0}, from)) << "no crossing, no move";
+}
+
+namespace {
+
+class Source : public engine::Component, public IIntentionSource {};
+
+// Seen from straight above by an orthographic camera, 12.5 units across the 1000 px view: a
+// quarter of the view is 3.125 units, and the player stands in the middle of the screen.
+class PointedLevel : public PointerGeometry {
+protected:
+    void SetUp() override {
+        PointerGeometry::SetUp();
+        engine::SceneObject* eye = world.Make("MainCamera");
+        eye->SetTag(engine::Camera::kMainTag);
+        eye->transform().SetPosition({0, 10, 0});
+        eye->transform().SetLocalEulerAngles({90, 0, 0});
+        auto* camera = eye->AddComponent<engine::Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5.f);
+        camera->SetViewportSize({1000, 800});
+        player = world.Make("Player");
+        target = world.Make("Target");
+        arrowBehaviour = arrow->object().AddComponent<PointerBehaviour>();
+        source = world.Make("Source")->AddComponent<Source>();
+        auto* pointer = canvas->object().AddComponent<IntentionSourcePointer>();
+        pointer->Configure(source, target, boundaries, player);
+        // Its arrows are collected when it wakes: the one added before it.
+        world.Step();
+    }
+    engine::SceneObject* player = nullptr;
+    engine::SceneObject* target = nullptr;
+    PointerBehaviour* arrowBehaviour = nullptr;
+    Source* source = nullptr;
+};
+
+} // namespace
+
+TEST_F(PointedLevel, TheArrowHoversOnANearTargetPointingDownAndIsHalfwayToTheBorderAtHalfTheView) {
+    ASSERT_FALSE(arrow->object().activeSelf()) << "hidden until the source calls";
+    source->IntentionUpdated.Raise(IntentionType::Available);
+    const struct {
+        float d; // viewport units between the player and the target
+        glm::vec2 at;
+        float angle;
+    } cases[] = {{0.25f, {750, 400}, -90.f}, {0.5f, {950, 400}, -45.f}, {0.7f, {900, 400}, 0.f}};
+    for (const auto& c : cases) {
+        target->transform().SetPosition({c.d * 12.5f, 0, 0});
+        world.Step();
+        EXPECT_TRUE(arrow->object().activeSelf());
+        EXPECT_NEAR(arrow->ScreenPosition().x, c.at.x, 1.f) << c.d;
+        EXPECT_NEAR(arrow->ScreenPosition().y, c.at.y, 1.f) << c.d;
+        EXPECT_NEAR(ZAngle(arrow->transform()), c.angle, 1.f) << c.d;
+    }
+    source->IntentionUpdated.Raise(IntentionType::NullIntention);
+    const glm::vec2 left = arrow->ScreenPosition();
+    target->transform().SetPosition({1, 0, 0});
+    world.Step();
+    EXPECT_FALSE(arrow->object().activeSelf()) << "NullIntention hides the arrow";
+    EXPECT_EQ(arrow->ScreenPosition(), left) << "and stops placing it";
 }
