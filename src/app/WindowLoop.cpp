@@ -12,6 +12,7 @@
 #include "app/BenchReport.h"
 #include "app/desktop/DesktopSettings.h"
 #include "app/options/Options.h"
+#include "app/pause/PauseMenu.h"
 #include "app/SdlInputBridge.h"
 #include "app/StopSignal.h"
 #include "app/WindowFrame.h"
@@ -129,7 +130,8 @@ int RunWindowed(const Options& options, const GameSettings& settings, engine::Ke
     int64_t frame = 0;
     int status = 0;
     auto last = Clock::now();
-    while (!window->quitRequested() && !StopRequested()) {
+    // The pause menu's quit ends the run as closing the window does.
+    while (!window->quitRequested() && !StopRequested() && !PauseMenu::QuitRequested()) {
         const auto frameStart = Clock::now();
         window->PumpEvents();
         if (window->quitRequested()) break;
