@@ -15,6 +15,8 @@
 namespace {
 // Metres from the wait point at which the walk to the desk counts as arrived.
 constexpr float kAtTheDesk = 0.25f;
+constexpr float kFollowInterval = 0.2f;
+constexpr float kWaitPointSettled = 1.f;
 } // namespace
 
 void TakeCashDeskState::OnWake() {
@@ -52,7 +54,34 @@ void TakeCashDeskState::TryTakeDesk() {
     const glm::vec3 target = waitPoint ? waitPoint->transform().position() : desk->transform().position();
     // Near enough is at the desk: the crowd can leave a walker a hand's breadth off its point for
     // good, and a customer that never arrives never lays its bodies down.
-    m->Move(target, this).Within(kAtTheDesk).OnComplete([this] { OnArrived(); });
+    WalkTo(target);
+    StopRoutine(_following);
+    if (waitPoint) _following = StartRoutine(FollowWaitPoint(engine::Ref<engine::SceneObject>(waitPoint), target));
+}
+
+void TakeCashDeskState::WalkTo(const glm::vec3& target) {
+    if (AIMovement* m = _movement.Get()) m->Move(target, this).Within(kAtTheDesk).OnComplete([this] { OnArrived(); });
+}
+
+engine::Routine TakeCashDeskState::FollowWaitPoint(engine::Ref<engine::SceneObject> waitPoint, glm::vec3 walkingTo) {
+    // A desk bought a moment ago is still growing into place, its wait point coming out from under
+    // the counter as it does: a walk to where the point stood then would end on the counter, off
+    // the floor, for good. The walk follows the point until it has stood still for a second.
+    float still = 0.f;
+    while (still < kWaitPointSettled) {
+        co_await engine::Seconds(kFollowInterval);
+        const engine::SceneObject* point = waitPoint.Get();
+        const AIMovement* m = _movement.Get();
+        if (!point || !m || m->Completed() || !isActiveAndEnabled()) co_return;
+        const glm::vec3 at = point->transform().position();
+        if (glm::distance(at, walkingTo) < 0.05f) {
+            still += kFollowInterval;
+            continue;
+        }
+        still = 0.f;
+        walkingTo = at;
+        WalkTo(at);
+    }
 }
 
 void TakeCashDeskState::WaitForDesk(bool wait) {
@@ -155,6 +184,7 @@ void TakeCashDeskState::OnDisable() {
     // A leaving routine already under way keeps running (disabling does not stop it).
     StopListening();
     WaitForDesk(false);
+    StopRoutine(_following);
 }
 
 void TakeCashDeskState::Reflect(engine::Fields& f) {

@@ -14,7 +14,8 @@
 //    or is bought. (With several shop queues the heads of two queues may both answer one free
 //    desk; the one that comes second waits here instead of being stuck without a desk.)
 //
-// The walk to the desk is the state's own: leaving the state stops it and drops its arrival. The
+// The walk to the desk is the state's own: leaving the state stops it and drops its arrival. It
+// follows the wait point while a desk just bought grows into place. The
 // leaving routine outlives the state but not what it hands over: the desk and each item are held
 // by Ref across its waits, so a desk or an item that went meanwhile is skipped. The order listened
 // to is known by its Serial and found again on the customer, never kept as a pointer: orders reuse
@@ -22,6 +23,8 @@
 
 #include <cstdint>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "ai/State.h"
 #include "platform/events/Event.h"
@@ -34,6 +37,9 @@ class CashDeskList;
 class Customer;
 class PurchaseList;
 class StackPresenter;
+namespace engine {
+class SceneObject;
+}
 
 class TakeCashDeskState : public State {
 public:
@@ -59,6 +65,8 @@ protected:
 
 private:
     void TryTakeDesk();
+    void WalkTo(const glm::vec3& target);
+    engine::Routine FollowWaitPoint(engine::Ref<engine::SceneObject> waitPoint, glm::vec3 walkingTo);
     void OnDeskFreed();
     void OnDeskUnlocked(CashDesk* desk, bool onLoad, const std::string& guid);
     void WaitForDesk(bool wait);
@@ -72,5 +80,6 @@ private:
 
     uint64_t _listening = 0; // Serial of the order whose BecameEmpty we hear; 0: none
     bool _leaving = false;
+    engine::RoutineHandle _following; // the walk following a desk's wait point while it settles
     engine::Ref<CashDeskList> _waitingOn; // the list whose desks we wait for, while waiting
 };

@@ -24,6 +24,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
 #include "platform/testing/TestWorld.h"
+#include "platform/tween/Tweens.h"
 
 struct StandInBuyZone : engine::Component, UnlockedEventSource {};
 
@@ -67,10 +68,15 @@ protected:
         shop->Add(q);
         return q;
     }
-    // A desk at `at`, unlocked as a buy zone would, with a pile beside it.
-    CashDesk* Desk(glm::vec3 at, const std::string& guid = "Desk") {
+    // A desk at `at`, unlocked as a buy zone would, with a pile beside it; one that grows comes up
+    // from nothing over a second, as a bought station does in the level.
+    CashDesk* Desk(glm::vec3 at, const std::string& guid = "Desk", bool grows = false) {
         engine::SceneObject* holder = world->Make("DeskZone");
         holder->transform().SetPosition(at);
+        if (grows) {
+            holder->transform().SetLocalScale(glm::vec3(0.f));
+            engine::Tweens::Scale(holder->transform(), 1.f, 1.f);
+        }
         auto* desk = engine::Instantiate(resources.LoadTemplate<CashDesk>("Customers/CashDesk"), holder);
         auto* pile = engine::Instantiate(resources.LoadTemplate<MoneyZone>("Money/MoneyPile"), holder,
                                          at + glm::vec3(3.f, 0.f, 2.f), glm::quat(1.f, 0.f, 0.f, 0.f));

@@ -9,6 +9,7 @@
 #include "customers/HasEmptyCashDeskTransition.h"
 #include "customers/PurchaseList.h"
 #include "customers/TakeCashDeskState.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
@@ -284,6 +285,38 @@ TEST_F(Desks, WithTwoQueuesEachHeadAnswersAFreeDeskAndNobodyIsLeftWithout) {
     EXPECT_EQ(DeskState(waiting)->Desk(), nullptr);
     Desk({6.f, 0.f, 4.f}, "Desk2");
     ASSERT_TRUE(RunUntil([&] { return DeskState(waiting)->Desk() == desks->Data()[1]; }, 3.f));
+}
+
+// A head left without a desk takes the next one the moment it is bought, while it still grows into
+// place: it walks to where the desk's wait point ends up, not to where it stood under the counter in
+// the first frame, and lays its bodies down.
+TEST_F(Desks, AHeadWaitingForADeskWalksToOneThatIsStillGrowingIntoPlace) {
+    Queue({-3.f, 0.f, -2.f}, 2);
+    Queue({3.f, 0.f, -2.f}, 2);
+    Customer* a = SpawnCarrying(1, {-3.f, 0.f, -8.f});
+    SpawnCarrying(1, {-2.f, 0.f, -9.f});
+    Customer* b = SpawnCarrying(1, {3.f, 0.f, -8.f});
+    world->RunFor(2.f);
+    Desk({0.f, 0.f, 4.f});
+    world->RunFor(2.2f);
+    Customer* waiting = desks->Data()[0]->ActiveCustomer() == a ? b : a;
+    ASSERT_EQ(DeskState(waiting)->Desk(), nullptr);
+    CashDesk* grown = Desk({6.f, 0.f, 4.f}, "Desk2", true);
+    ASSERT_TRUE(RunUntil([&] { return DeskState(waiting)->Desk() == grown; }, 1.f));
+    world->RunFor(1.5f); // grown
+    const glm::vec3 point = grown->CustomerWaitPoint()->transform().position();
+    const glm::vec3 goingTo = waiting->Movement()->Agent()->destination();
+    EXPECT_LT(glm::distance(glm::vec2(goingTo.x, goingTo.z), glm::vec2(point.x, point.z)), 0.3f)
+        << "walks to " << goingTo.x << ", " << goingTo.z << " instead of " << point.x << ", " << point.z;
+    auto bodies = [&] {
+        int32_t n = 0;
+        for (const auto& place : grown->CoffinStacks()) n += place->CalculateCount(StackableType::DeadBody);
+        return n;
+    };
+    EXPECT_TRUE(RunUntil([&] { return bodies() == 1; }, 10.f))
+        << "stood at " << At(waiting).x << ", " << At(waiting).z << ", the wait point at "
+        << grown->CustomerWaitPoint()->transform().position().x << ", "
+        << grown->CustomerWaitPoint()->transform().position().z;
 }
 
 TEST_F(Desks, BodiesBeyondTheCoffinPlacesStayWithTheCustomerWhichOrdersForTheRest) {
