@@ -7,6 +7,7 @@
 #include "presentation/StackCountView.h"
 #include "presentation/StackMaxView.h"
 #include "presentation/StackRefusalShake.h"
+#include "presentation/StackSquash.h"
 #include "presentation/TimerView.h"
 #include "presentation/WorldCanvasCameraSetup.h"
 
@@ -15,6 +16,7 @@ void RegisterPresentationTypes(engine::ComponentRegistry& components, engine::As
     components.Register<StackCountWithoutCapacityView>("StackCountWithoutCapacityView");
     components.Register<StackMaxView>("StackMaxView");
     components.Register<StackRefusalShake>("StackRefusalShake");
+    components.Register<StackSquash>("StackSquash");
     components.Register<EmptyStackUI>("EmptyStackUI");
     components.Register<TimerView>("TimerView");
     components.Register<NeedBubble>("NeedBubble");
