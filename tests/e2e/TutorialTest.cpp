@@ -168,6 +168,18 @@ TEST_F(FreshPlayer, TheFirstCustomerIsShownWithoutTheControlsAndTheProducerHands
     EXPECT_FALSE(Hint()->activeSelf()) << "the first step takes the hint away";
 }
 
+TEST_F(FreshPlayer, TheStepsWaitForTheFirstCustomerHoweverLongItTakes) {
+    auto* spawner = world->scene().FindFirst<CustomerSpawner>();
+    auto* root = world->scene().FindFirst<TutorialShopRoot>();
+    spawner->SetEnabled(false); // before its start: no customer comes until it is back
+    world->RunFor(60.f);
+    EXPECT_FALSE(root->Running());
+    EXPECT_TRUE(Controls()) << "no shot has taken the controls";
+    spawner->SetEnabled(true);
+    ASSERT_TRUE(world->RunUntil([&] { return root->Running(); }, 10.f));
+    EXPECT_EQ(spawner->SpawnedCount(), 1);
+}
+
 TEST_F(ReturningPlayer, AStoredKeySkipsTheWholeTutorialEvenTheMovementHint) {
     world->RunFor(8.f);
     EXPECT_FALSE(world->scene().Find("Tutorial/MoveHint")->activeSelf());
