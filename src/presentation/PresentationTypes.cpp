@@ -6,6 +6,7 @@
 #include "presentation/SlicedFilledImage.h"
 #include "presentation/StackCountView.h"
 #include "presentation/StackMaxView.h"
+#include "presentation/StackCountBadge.h"
 #include "presentation/StackRefusalShake.h"
 #include "presentation/StackSquash.h"
 #include "presentation/TimerView.h"
@@ -17,6 +18,7 @@ void RegisterPresentationTypes(engine::ComponentRegistry& components, engine::As
     components.Register<StackMaxView>("StackMaxView");
     components.Register<StackRefusalShake>("StackRefusalShake");
     components.Register<StackSquash>("StackSquash");
+    components.Register<StackCountBadge>("StackCountBadge");
     components.Register<EmptyStackUI>("EmptyStackUI");
     components.Register<TimerView>("TimerView");
     components.Register<NeedBubble>("NeedBubble");
