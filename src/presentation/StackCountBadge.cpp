@@ -9,36 +9,19 @@
 #include "stacks/StackPresenter.h"
 
 void StackCountBadge::Reflect(engine::Fields& f) {
-    f("_stack", _stack);
+    ReflectStack(f);
     f("_badge", _badge);
     f("_text", _text);
 }
 
-void StackCountBadge::OnStart() { Refresh(); }
 void StackCountBadge::OnEnable() {
-    Listen(true);
-    Refresh();
-}
-void StackCountBadge::OnDisable() { Listen(false); }
-
-void StackCountBadge::Listen(bool on) {
-    if (on == _listening) return;
-    if (on && !_stack) return;
-    if (on) {
-        _stack->Added.Subscribe(this, &StackCountBadge::OnChanged);
-        _stack->Removed.Subscribe(this, &StackCountBadge::OnChanged);
-    } else if (_stack) {
-        _stack->Added.Unsubscribe(this, &StackCountBadge::OnChanged);
-        _stack->Removed.Unsubscribe(this, &StackCountBadge::OnChanged);
-    }
-    _listening = on;
+    StackWatcher::OnEnable();
+    StackChanged();
 }
 
-void StackCountBadge::OnChanged(Stackable*) { Refresh(); }
-
-void StackCountBadge::Refresh() {
-    const StackPresenter* stack = _stack.Get();
-    const int count = stack ? stack->Count() : 0;
+void StackCountBadge::StackChanged() {
+    const StackPresenter* watched = stack();
+    const int count = watched ? watched->Count() : 0;
     if (count == _shown) return;
     _shown = count;
     if (engine::SceneObject* badge = _badge.Get()) badge->SetActive(count > 0);

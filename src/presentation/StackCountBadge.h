@@ -3,38 +3,28 @@
 // one coffin and of seven differ at a glance, however the pile is turned or hidden behind him.
 // The items' own shapes say which kinds they are.
 //
-// It listens to the stack and writes the badge's text only when the count changes; a count of a
-// few digits fits the string's own buffer, so it allocates nothing.
+// It writes the badge's text only when the count changes; a count of a few digits fits the
+// string's own buffer, so it allocates nothing.
 
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
+#include "presentation/StackWatcher.h"
 
-class StackPresenter;
-class Stackable;
-namespace engine {
-class Fields;
-namespace ui {
+namespace engine::ui {
 class Text;
 }
-} // namespace engine
 
-class StackCountBadge : public engine::Component {
+class StackCountBadge : public StackWatcher {
 public:
     int Shown() const { return _shown; }
 
-    void OnStart() override;
+    void OnStart() override { StackChanged(); }
     void OnEnable() override;
-    void OnDisable() override;
     void Reflect(engine::Fields& f);
 
-private:
-    void OnChanged(Stackable*);
-    void Listen(bool on);
-    void Refresh();
+protected:
+    void StackChanged() override;
 
-    engine::Ref<StackPresenter> _stack;
+private:
     engine::Ref<engine::SceneObject> _badge;
     engine::Ref<engine::ui::Text> _text;
     int _shown = -1;
-    bool _listening = false;
 };

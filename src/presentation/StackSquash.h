@@ -4,33 +4,22 @@
 // time: items that come faster than a squash lasts ride on the running one instead of stacking
 // into a wobble.
 
-#include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/tween/TweenHandle.h"
+#include "presentation/StackWatcher.h"
 
-class StackPresenter;
-class Stackable;
-namespace engine {
-class Fields;
-}
-
-class StackSquash : public engine::Component {
+class StackSquash : public StackWatcher {
 public:
     int SquashCount() const { return _squashes; }
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Reflect(engine::Fields& f);
 
-private:
-    void OnChanged(Stackable*);
-    void Listen(bool on);
+protected:
+    void StackChanged() override;
 
-    engine::Ref<StackPresenter> _stack;
+private:
     engine::Ref<engine::SceneObject> _target; // the pile's object, squashed in its local scale
     float _amount = 0.14f;                    // how much lower (and wider) at the squash's height
     float _duration = 0.22f;
     engine::TweenHandle _squash;
     int _squashes = 0;
-    bool _listening = false;
 };

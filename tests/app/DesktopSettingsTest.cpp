@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/desktop/DesktopSettings.h"
 #include "platform/store/SqliteStore.h"
@@ -64,24 +65,12 @@ TEST(DesktopSettings, DamagedValuesReadAsAUsableWindow) {
 
 TEST(DesktopSettings, TheChoicesGoRoundTheirLists) {
     DesktopSettings s;
-    int caps[4];
-    for (int& c : caps) {
-        s.NextFrameCap();
-        c = s.frameCap;
-    }
-    EXPECT_EQ(caps[0], 0);
-    EXPECT_EQ(caps[1], 30);
-    EXPECT_EQ(caps[2], 60);
-    EXPECT_EQ(caps[3], 0);
-    float scales[5];
-    for (float& f : scales) {
-        s.NextUiScale();
-        f = s.uiScale;
-    }
-    EXPECT_FLOAT_EQ(scales[0], 1.25f);
-    EXPECT_FLOAT_EQ(scales[2], 2.f);
-    EXPECT_FLOAT_EQ(scales[3], 0.75f);
-    EXPECT_FLOAT_EQ(scales[4], 1.f);
+    std::vector<int> caps;
+    std::vector<float> scales;
+    for (int i = 0; i < 4; ++i) caps.push_back((s.NextFrameCap(), s.frameCap));
+    for (int i = 0; i < 5; ++i) scales.push_back((s.NextUiScale(), s.uiScale));
+    EXPECT_EQ(caps, (std::vector<int>{0, 30, 60, 0}));
+    EXPECT_EQ(scales, (std::vector<float>{1.25f, 1.5f, 2.f, 0.75f, 1.f}));
 }
 
 } // namespace
