@@ -9,12 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "../e2e/PlayedLevel.h"
+#include "../e2e/ShopTestSupport.h"
 #include "ai/AIMovement.h"
 #include "assistants/Assistant.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Pointer.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Text.h"
 #include "player/JoystickInput.h"
@@ -29,15 +28,10 @@ namespace {
 
 constexpr const char* kRows = "ShopMenu/Window/Pages/Upgrades/Content/";
 
-class ShopMenu : public PlayedLevel {
+class ShopMenu : public PointedLevel {
 protected:
     void SetUp() override {
-        PlayedLevel::SetUp();
-        // The interface layer as the game wires it: presses and releases reach the pointer.
-        pointer = &world->Own(std::make_unique<engine::ui::Pointer>());
-        engine::ui::Pointer::SetCurrent(pointer);
-        input->PointerPressed.Subscribe([p = pointer](glm::vec2 at) { p->Press(at); });
-        input->PointerReleased.Subscribe([p = pointer](glm::vec2 at) { p->Release(at); });
+        PointedLevel::SetUp();
         menu = world->scene().Find("ShopMenu")->GetComponent<MenuView>();
         world->RunFor(1.f); // the roster's first spawns, the presenters started
     }
@@ -50,16 +44,6 @@ protected:
     engine::ui::Text* TextOf(const std::string& path) const { return Find(path)->GetComponent<engine::ui::Text>(); }
     engine::ui::Button* ButtonOf(const std::string& path) const { return Find(path)->GetComponent<engine::ui::Button>(); }
 
-    // A press and a release on the middle of `button` as drawn, a frame apart.
-    void Tap(const engine::ui::Button& button) {
-        // The middle of the button as drawn (its pivot may sit on an edge: a list's rows hang from their top).
-        const glm::vec2 at = button.GetComponent<engine::ui::Rect>()->ScreenRect().center();
-        const glm::vec2 window(at.x, input->screenSize().y - at.y);
-        input->FeedPointerDown(window);
-        world->Step();
-        input->FeedPointerUp(window);
-        world->Step();
-    }
     void Open() {
         menu->object().SetActive(true);
         world->Step();
@@ -70,7 +54,6 @@ protected:
     }
     template <class P> P* Presenter() const { return Find("Upgrades")->GetComponent<P>(); }
 
-    engine::ui::Pointer* pointer = nullptr;
     MenuView* menu = nullptr;
 };
 
