@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/ClipLibrary.h"
-#include "app/SoundCues.h"
 #include "app/types/GameTypes.h"
 #include "app/ScreenSync.h"
 #include "autoplay/PlayerBot.h"
@@ -30,10 +29,14 @@ namespace app {
 namespace {
 
 // A frame's writes land in the save file together, after everything of the frame has run.
+// The analytics lines of the frame follow the commit, so the file never runs ahead of the save.
 class StoreFlush final : public engine::FrameSystem {
 public:
     explicit StoreFlush(engine::KeyValueStore& store) : _store(store) {}
-    void EndFrame() override { _store.Flush(); }
+    void EndFrame() override {
+        _store.Flush();
+        engine::AnalyticsClient::Current().Flush();
+    }
 
 private:
     engine::KeyValueStore& _store;
@@ -114,6 +117,7 @@ Game::~Game() {
         Singleton<>::SetQuitting(true);
         _world->Shutdown();
         _store.Flush();
+        engine::AnalyticsClient::Current().Flush();
     }
     // Its context goes with it, and with that every facade this game installed.
     _world.reset();
@@ -130,21 +134,7 @@ bool Game::Boot() {
         _failure = e.what();
         return false;
     }
-    if (_audible) StartMusic();
     return true;
-}
-
-void Game::StartMusic() {
-    // The level's sources play its effects; the background loop belongs to the whole run, so it
-    // lives on a persistent object of its own and carries on through level loads.
-    engine::SceneObject* holder = scene().CreateObject("Music");
-    scene().SetPersistent(holder);
-    auto* music = holder->AddComponent<engine::AudioSource>();
-    music->SetClip(_clips->Find("Music"));
-    music->SetLoop(true);
-    music->SetVolume(kMusicVolume);
-    music->Play();
-    holder->AddComponent<SoundCues>()->Bind(*_clips);
 }
 
 void Game::SetScreenSize(glm::vec2 size) { _screen->SetScreenSize(size); }

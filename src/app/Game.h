@@ -106,10 +106,6 @@ public:
     bool audible() const { return _audible; }
 
 private:
-    static constexpr float kMusicVolume = 0.5f;
-
-    void StartMusic();
-
     engine::KeyValueStore& _store;
     std::unique_ptr<engine::Resources> _resources;
     std::unique_ptr<ClipLibrary> _clips;

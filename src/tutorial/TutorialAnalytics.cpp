@@ -1,8 +1,8 @@
 #include "tutorial/TutorialAnalytics.h"
 
+#include "analytics/Analytics.h"
 #include "platform/base/Errors.h"
 #include "platform/data/Fields.h"
-#include "platform/services/AnalyticsClient.h"
 #include "tutorial/ITutorialObjectEventSource.h"
 
 void TutorialAnalytics::Reflect(engine::Fields& f) {
@@ -36,13 +36,11 @@ void TutorialAnalytics::Disable() {
 }
 
 void TutorialAnalytics::OnStart() {
-    _analytics = &engine::AnalyticsClient::Current();
     if (_enabled) Fire("tutorial_start");
 }
 
 void TutorialAnalytics::OnEvent(const std::string& eventName) { Fire(eventName); }
 
 void TutorialAnalytics::Fire(const std::string& eventName) {
-    engine::AnalyticsClient& client = _analytics ? *_analytics : engine::AnalyticsClient::Current();
-    client.ReportEvent(eventName);
+    if (Analytics* hub = Analytics::Instance()) hub->FireEvent(eventName);
 }

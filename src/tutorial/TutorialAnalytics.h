@@ -1,7 +1,7 @@
 #pragma once
-// Passes the tutorial's event names on to analytics, each as an event without properties. Until
-// the game's analytics hub exists the names go to the analytics client of the world. "tutorial_start"
-// is sent once, when this starts, if the tutorial enabled it before.
+// Passes the tutorial's event names on to the analytics hub (Analytics::FireEvent), each as an event
+// with no properties of its own. "tutorial_start" is sent once, when this starts, if the tutorial
+// enabled it before.
 
 #include <string>
 #include <vector>
@@ -10,7 +10,6 @@
 #include "platform/scene/Ref.h"
 
 namespace engine {
-class AnalyticsClient;
 class Fields;
 } // namespace engine
 
@@ -32,6 +31,5 @@ private:
 
     std::vector<engine::Ref<engine::Component>> _analyticsEventSources;
     std::vector<engine::Ref<engine::Component>> _listening;
-    engine::AnalyticsClient* _analytics = nullptr;
     bool _enabled = false;
 };

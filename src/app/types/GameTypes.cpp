@@ -2,6 +2,7 @@
 
 #include "app/pause/PauseMenu.h"
 #include "ai/AiTypes.h"
+#include "analytics/AnalyticsTypes.h"
 #include "assistants/AssistantsTypes.h"
 #include "core/CoreTypes.h"
 #include "customers/CustomersTypes.h"
@@ -19,6 +20,7 @@
 #include "player/PlayerTypes.h"
 #include "presentation/PointerTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "presentation/feedback/FeedbackTypes.h"
 #include "production/ProductionTypes.h"
 #include "roster/RosterTypes.h"
 #include "shop/ShopTypes.h"
@@ -45,6 +47,8 @@ void RegisterGameTypes(engine::ComponentRegistry& components, engine::AssetRegis
     RegisterUnlockingTypes(components, assets);
     RegisterProductionTypes(components, assets);
     RegisterPresentationTypes(components, assets);
+    RegisterFeedbackTypes(components, assets);
+    RegisterAnalyticsTypes(components, assets);
     RegisterPointerTypes(components, assets);
     RegisterCustomersTypes(components, assets);
     RegisterAiTypes(components, assets);

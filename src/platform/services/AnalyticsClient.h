@@ -88,6 +88,9 @@ public:
     // The user the following profile reports belong to.
     virtual void SetUserId(std::string_view id) = 0;
     virtual void ReportProfile(const ProfileUpdate& update) = 0;
+    // Hands what was reported on to its destination; the game calls it once per frame, after the
+    // save's commit. Clients that send at once need not.
+    virtual void Flush() {}
 
     // The current world's client, else one that drops everything (nothing installed: nothing
     // reported). A world never reports into another world's file.

@@ -12,6 +12,7 @@ namespace engine {
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file) : _path(std::move(file)) {}
 
 JsonLinesAnalytics::~JsonLinesAnalytics() {
+    Flush();
     if (_file) std::fclose(_file);
 }
 
@@ -45,19 +46,28 @@ void JsonLinesAnalytics::Write(nlohmann::json line) {
     try {
         line["at"] = Calendar::Current().Now().Text();
         // Replace rather than throw on text that is not UTF-8: a report is not worth an exception.
-        std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        text += '\n';
-        if (!_file) {
-            std::error_code ec;
-            if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
-            _file = std::fopen(_path.c_str(), "a");
-            if (!_file) return Fail(std::strerror(errno));
-        }
-        if (std::fwrite(text.data(), 1, text.size(), _file) != text.size() || std::fflush(_file) != 0)
-            return Fail(std::strerror(errno));
+        _pending += line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        _pending += '\n';
     } catch (const std::exception& e) {
         Fail(e.what());
     }
+}
+
+void JsonLinesAnalytics::Flush() {
+    if (_pending.empty()) return;
+    if (!_file) {
+        std::error_code ec;
+        if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
+        _file = std::fopen(_path.c_str(), "a");
+        if (!_file) {
+            _pending.clear();
+            return Fail(std::strerror(errno));
+        }
+    }
+    const bool written = std::fwrite(_pending.data(), 1, _pending.size(), _file) == _pending.size() &&
+                         std::fflush(_file) == 0;
+    _pending.clear(); // keeps its room for the next frame's lines
+    if (!written) Fail(std::strerror(errno));
 }
 
 } // namespace engine

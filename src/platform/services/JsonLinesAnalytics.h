@@ -1,14 +1,16 @@
 #pragma once
 // The default analytics client: every call becomes one JSON object on its own line, appended to a
 // file (analytics.jsonl beside the save file). Nothing leaves the machine; the file is for
-// whoever tunes the game, and each line stands alone, so a crash costs at most the last one.
+// whoever tunes the game. Lines wait in memory until Flush, which the game calls right after each
+// commit of the save: the file then never runs ahead of the save it describes, and a crash loses at
+// most the lines of the frame in progress, as the save does.
 //
 // Lines, each with "at" (local time, "dd.MM.yyyy HH:mm:ss", from Calendar::Current()):
 //   {"type":"event","name":...,"properties":{...}}
 //   {"type":"user","id":...}
 //   {"type":"profile","user":...,"attributes":[{"kind":"text|counter|number","name":...,"value":...}]}
 //
-// The file and its folders are made on the first write. A write that fails (disk full, folder not
+// The file and its folders are made on the first flush that has lines. A write that fails (disk full, folder not
 // writable) is reported once on stderr and dropped; the game goes on, and later writes try again.
 
 #include <cstdio>
@@ -33,6 +35,7 @@ public:
     using AnalyticsClient::ReportEvent;
     void SetUserId(std::string_view id) override;
     void ReportProfile(const ProfileUpdate& update) override;
+    void Flush() override;
 
     const std::filesystem::path& path() const { return _path; }
     // Whether some write has failed since the client was made.
@@ -45,6 +48,7 @@ private:
     std::filesystem::path _path;
     std::FILE* _file = nullptr;
     std::string _userId;
+    std::string _pending; // lines since the last flush
     bool _failed = false;
 };
 

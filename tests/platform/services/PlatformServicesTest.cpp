@@ -73,6 +73,10 @@ TEST(JsonLinesAnalytics, EveryCallIsOneJsonLineInAFolderItMakes) {
                                  ProfileAttribute::Counter("session_count", 1),
                                  ProfileAttribute::Number("current_soft", 250)});
         analytics.ReportEvent("odd \xff text");
+        // Nothing reaches the file before the frame's flush, which follows the save's commit.
+        EXPECT_FALSE(std::filesystem::exists(file));
+        analytics.Flush();
+        EXPECT_EQ(ReadLines(file).size(), 4u);
         EXPECT_FALSE(analytics.failed());
     }
     engine::JsonLinesAnalytics(file).ReportEvent("appended");
@@ -100,8 +104,10 @@ TEST(JsonLinesAnalytics, AFileThatCannotBeWrittenIsReportedOnceAndNeverThrows) {
     testing::internal::CaptureStderr();
     EXPECT_NO_THROW({
         analytics.ReportEvent("a");
+        analytics.Flush();
         analytics.SetUserId("b");
         analytics.ReportEvent("c");
+        analytics.Flush();
     });
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(analytics.failed());
