@@ -30,6 +30,8 @@
 #include "shop/AssistantPurchasePresenter.h"
 #include "shop/AssistantPurchaseView.h"
 #include "shop/CostButtonView.h"
+#include "shop/MenuView.h"
+#include "shop/ShopPresenter.h"
 #include "stacks/StackInteractableZones.h"
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
@@ -58,6 +60,15 @@ void PlayerBot::AfterLateTick(float dt) {
         _pointerDown = false;
     }
     const double now = _world.clock().time();
+    // A menu he did not come for (the shop's rug opens one under anyone who stops on it) is
+    // closed before anything else: while it is open the stick moves nobody.
+    _upgrades.Look(_world.scene());
+    if (_errand.kind != Kind::Upgrade && _upgrades.MenuOpen()) {
+        if (MenuView* menu = _upgrades.menu.Get(); menu && menu->CloseButton() && !_pointerDown &&
+                                                   now - _upgrades.lastTap >= kLookInterval)
+            Tap(*menu->CloseButton(), *input, now);
+        return;
+    }
     // A pad hands over an item every 0.15 s: the bot steps off in the frame it has what it came
     // for, not at its next glance, or it walks away with more than any order wants.
     if (_errand.kind == Kind::Take && TookEnough()) _nextLook = now;
@@ -167,14 +178,17 @@ void PlayerBot::Begin(Kind kind, engine::Component* target, const glm::vec3& at,
     // what it gives, as it would a player who walks over it.
     _keepOuts.clear();
     const glm::vec2 from(_sight.at.x, _sight.at.z), to(at.x, at.z);
-    for (const TimerStackInteractableZone* pad : _sight.Pads()) {
-        if (pad == target) continue;
-        const glm::vec3 p = PadPosition(*pad);
-        const Walker::KeepOut k{glm::vec2(p.x, p.z), kPadRadius};
+    auto keepOut = [&](const glm::vec3& p, float radius) {
+        const Walker::KeepOut k{glm::vec2(p.x, p.z), radius};
         if (glm::distance(k.centre, from) < k.radius + 0.5f || glm::distance(k.centre, to) < k.radius + 0.5f)
-            continue; // standing on it already, or it overlaps where he goes
+            return; // standing on it already, or it overlaps where he goes
         _keepOuts.push_back(k);
-    }
+    };
+    for (const TimerStackInteractableZone* pad : _sight.Pads())
+        if (pad != target) keepOut(PadPosition(*pad), kPadRadius);
+    // The shop's rug opens the menu under him: walked round unless he goes to shop.
+    if (const ShopPresenter* shop = _upgrades.area.Get(); shop && kind != Kind::Upgrade)
+        keepOut(shop->transform().position(), kRugRadius);
     _walker.SetKeepOuts(_keepOuts);
     _walker.SetTarget(_errand.at, _errand.reach);
 }

@@ -50,6 +50,7 @@ public:
     static constexpr float kLookInterval = 0.2f;
     // Metres round a pad's centre that a walk keeps clear of (the pads are 1.6 m squares).
     static constexpr float kPadRadius = 0.8f;
+    static constexpr float kRugRadius = 1.6f; // a 3 x 2.6 m rug
 
     explicit PlayerBot(engine::World& world, uint32_t seed = 1);
     PlayerBot(const PlayerBot&) = delete;
