@@ -55,7 +55,7 @@ TEST_F(SettingsPanel, TheHudButtonOpensThePanelWhoseSwitchesFlipEachChannelAndTh
     EXPECT_TRUE(music->isPlaying());
     EXPECT_FALSE(presenter->PanelOpen());
 
-    ASSERT_TRUE(ButtonAt("SettingsPanel/Open")->Click());
+    ASSERT_TRUE(ButtonAt("SettingsPanel/Hud/Open")->Click());
     world->Step();
     EXPECT_TRUE(presenter->PanelOpen());
     EXPECT_FALSE(joystick->enabled());
