@@ -13,8 +13,8 @@
 #include "platform/ui/Button.h"
 #include "app/pause/PauseMenu.h"
 #include "player/JoystickInput.h"
-#include "presentation/feedback/SettingView.h"
-#include "presentation/feedback/SettingsPresenter.h"
+#include "feedback/SettingView.h"
+#include "feedback/SettingsPresenter.h"
 
 namespace {
 

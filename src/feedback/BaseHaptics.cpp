@@ -1,4 +1,4 @@
-#include "presentation/feedback/BaseHaptics.h"
+#include "feedback/BaseHaptics.h"
 
 #include "platform/services/Haptics.h"
 #include "platform/time/Clock.h"

@@ -1,14 +1,14 @@
-#include "presentation/feedback/FeedbackTypes.h"
+#include "feedback/FeedbackTypes.h"
 
 #include "platform/data/ComponentRegistry.h"
-#include "presentation/feedback/BackgroundMusic.h"
-#include "presentation/feedback/FeedbackHaptics.h"
-#include "presentation/feedback/MixerSetup.h"
-#include "presentation/feedback/MoneyAudio.h"
-#include "presentation/feedback/SettingPresenter.h"
-#include "presentation/feedback/SettingView.h"
-#include "presentation/feedback/SettingsPresenter.h"
-#include "presentation/feedback/StackAudio.h"
+#include "feedback/BackgroundMusic.h"
+#include "feedback/FeedbackHaptics.h"
+#include "feedback/MixerSetup.h"
+#include "feedback/MoneyAudio.h"
+#include "feedback/SettingPresenter.h"
+#include "feedback/SettingView.h"
+#include "feedback/SettingsPresenter.h"
+#include "feedback/StackAudio.h"
 
 void RegisterFeedbackTypes(engine::ComponentRegistry& c, engine::AssetRegistry& /*assets*/) {
     c.Register<MixerSetup>("MixerSetup");

@@ -1,9 +1,9 @@
-#include "presentation/feedback/FeedbackHaptics.h"
+#include "feedback/FeedbackHaptics.h"
 
 #include "money/MoneyMagnit.h"
 #include "platform/data/Fields.h"
-#include "presentation/feedback/MoneyAudio.h"
-#include "presentation/feedback/StackAudio.h"
+#include "feedback/MoneyAudio.h"
+#include "feedback/StackAudio.h"
 #include "stacks/StackPresenter.h"
 #include "unlocking/BuyZonePresenter.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/scene/Component.h"
-#include "presentation/feedback/Settings.h"
+#include "feedback/Settings.h"
 
 class BaseHaptics : public engine::Component {
 public:

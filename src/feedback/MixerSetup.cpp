@@ -1,4 +1,4 @@
-#include "presentation/feedback/MixerSetup.h"
+#include "feedback/MixerSetup.h"
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/data/Fields.h"

@@ -1,8 +1,8 @@
-#include "presentation/feedback/SettingPresenter.h"
+#include "feedback/SettingPresenter.h"
 
 #include "platform/data/Fields.h"
-#include "presentation/feedback/BackgroundMusic.h"
-#include "presentation/feedback/SettingView.h"
+#include "feedback/BackgroundMusic.h"
+#include "feedback/SettingView.h"
 
 void SettingPresenter::Init(Kestrum::Settings::ISetting* setting) {
     _setting = setting;

@@ -8,7 +8,7 @@
 // Each listens while enabled.
 
 #include "platform/scene/Ref.h"
-#include "presentation/feedback/BaseHaptics.h"
+#include "feedback/BaseHaptics.h"
 
 class BuyZonePresenter;
 class MoneyAudio;

@@ -1,4 +1,4 @@
-#include "presentation/feedback/BackgroundMusic.h"
+#include "feedback/BackgroundMusic.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipShelf.h"

@@ -7,7 +7,7 @@
 // The very first blip since the component started plays at 1; every later one raises first, so
 // the first blip after a pause of 2 s or more plays at 1.05.
 
-#include "presentation/feedback/BaseAudio.h"
+#include "feedback/BaseAudio.h"
 
 class StackAudio : public BaseAudio {
 public:

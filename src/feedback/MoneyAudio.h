@@ -3,7 +3,7 @@
 // _delayBetweenMoneySound seconds, its pitch a little off each time) and a fanfare when a purchase
 // completes. The gate closes on every request that gets through it, sound on or off.
 
-#include "presentation/feedback/BaseAudio.h"
+#include "feedback/BaseAudio.h"
 
 class MoneyAudio : public BaseAudio {
 public:

@@ -1,4 +1,4 @@
-#include "presentation/feedback/MoneyAudio.h"
+#include "feedback/MoneyAudio.h"
 
 #include "platform/data/Fields.h"
 #include "platform/services/Random.h"

@@ -1,4 +1,4 @@
-#include "presentation/feedback/SettingsPresenter.h"
+#include "feedback/SettingsPresenter.h"
 
 #include "platform/data/Fields.h"
 #include "platform/scene/SceneObject.h"

@@ -1,4 +1,4 @@
-#include "presentation/feedback/BaseAudio.h"
+#include "feedback/BaseAudio.h"
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"

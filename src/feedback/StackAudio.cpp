@@ -1,4 +1,4 @@
-#include "presentation/feedback/StackAudio.h"
+#include "feedback/StackAudio.h"
 
 #include "platform/data/Fields.h"
 #include "platform/services/Random.h"

@@ -1,4 +1,4 @@
-#include "presentation/feedback/SettingView.h"
+#include "feedback/SettingView.h"
 
 #include "platform/data/Fields.h"
 #include "platform/ui/Button.h"

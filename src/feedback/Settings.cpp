@@ -1,4 +1,4 @@
-#include "presentation/feedback/Settings.h"
+#include "feedback/Settings.h"
 
 #include "platform/store/KeyValueStore.h"
 

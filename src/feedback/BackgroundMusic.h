@@ -7,7 +7,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
-#include "presentation/feedback/Settings.h"
+#include "feedback/Settings.h"
 
 namespace engine {
 class AudioSource;
