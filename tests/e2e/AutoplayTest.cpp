@@ -2,7 +2,8 @@
 // level, the real spawner and desks, the bot steering the stick and pressing buttons. It must open
 // every buy zone within 150 game-minutes, with the rules of a healthy game holding all along: the
 // graveyard cleared, an urn made, an assistant of each kind hired, no customer left waiting for
-// long, customers coming while there is room for them, and every coin paid out accounted for.
+// long, customers coming whenever the spawner has room for them, and every coin paid out accounted
+// for.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 
 #include "app/Game.h"
 #include "autoplay/PlayerBot.h"
+#include "customers/CharacterReferences.h"
 #include "customers/Customer.h"
 #include "customers/CustomerSpawner.h"
+#include "customers/ShopQueues.h"
 #include "graveyard/GravesContainer.h"
 #include "money/Dollar.h"
 #include "money/DroppableDollar.h"
@@ -36,6 +39,8 @@ namespace {
 constexpr double kGiveUpAfter = 150.0 * 60.0; // game seconds
 constexpr double kCustomerPatience = 5.0 * 60.0;
 constexpr double kSpawnWindow = 3.0 * 60.0;
+// Longer than the spawner's pass (a wait of up to 2 s, a creature, 1 s, perhaps a human).
+constexpr double kSpawnerPass = 10.0;
 constexpr float kFrame = 1.f / 60.f;
 // Shorter than a thrown bill's pick-up delay, so every loose bill is seen lying before it is taken.
 constexpr double kScanPeriod = 0.5;
@@ -145,7 +150,12 @@ TEST_F(Autoplay, TheBotOpensEveryBuyZoneOfAnEmptySaveClearsTheGraveyardAndHiresE
     });
     int clearings = 0;
     graves->Cleared.Subscribe([&] { ++clearings; });
-    std::vector<double> fullAt; // moments the spawner had no room for anybody
+    // Moments the spawner, by its own rules, could have let somebody in: below its maximum, with
+    // room in a kind's queue, and not holding back while the shop's line drains after it filled.
+    std::vector<double> roomAt;
+    bool draining = false;
+    ShopQueues* shop = scene.FindFirst<CharacterReferences>()->ShopQueues();
+    ASSERT_NE(shop, nullptr);
     double oldest = 0.0, lastCheck = -1.0;
     int32_t mostUrns = 0;
 
@@ -166,7 +176,11 @@ TEST_F(Autoplay, TheBotOpensEveryBuyZoneOfAnEmptySaveClearsTheGraveyardAndHiresE
         std::erase_if(visits, [](const Visit& v) { return !v.customer; });
         for (const Visit& v : visits)
             oldest = std::max(oldest, now - v.since);
-        if (spawner->SpawnedCount() >= spawner->MaxCustomers()) fullAt.push_back(now);
+        if (!shop->NotFull()) draining = true;
+        if (shop->Empty()) draining = false;
+        const bool kindRoom = spawner->SpawnedCount(CustomerType::Creature) < spawner->GraveyardCapacity() ||
+                              spawner->SpawnedCount(CustomerType::Human) < spawner->CrematoryCapacity();
+        if (!draining && spawner->SpawnedCount() < spawner->MaxCustomers() && kindRoom) roomAt.push_back(now);
         mostUrns = std::max(mostUrns, static_cast<int32_t>(store.GetInt("UrnProgress", 0)));
         if (allBought() && hiredAll()) break;
     }
@@ -184,23 +198,21 @@ TEST_F(Autoplay, TheBotOpensEveryBuyZoneOfAnEmptySaveClearsTheGraveyardAndHiresE
     EXPECT_GE(mostUrns, 1) << "no urn was ever stored";
     EXPECT_TRUE(hiredAll()) << "an assistant was never hired";
     EXPECT_GE(spot->Inventory()->Count(), 4);
-    // Measured and printed, not yet held to (see the play-through notes): the longest a customer
-    // stayed, and the 3-minute windows in which nobody came although there was room.
-    int quietWindows = 0;
+    // Customers keep coming: no 3-minute window without a newcomer although the spawner had room
+    // for one for longer than its passes take (a few seconds each).
     for (double from = 0.0; from + kSpawnWindow <= end; from += kSpawnWindow) {
         const bool spawned = std::any_of(spawnTimes.begin(), spawnTimes.end(),
                                          [&](double t) { return t >= from && t < from + kSpawnWindow; });
-        const bool full = std::any_of(fullAt.begin(), fullAt.end(),
-                                      [&](double t) { return t >= from && t < from + kSpawnWindow; });
-        if (!spawned && !full) {
-            ++quietWindows;
-            std::printf("autoplay: nobody came between minute %.0f and %.0f with room in the queues\n",
-                        from / 60.0, (from + kSpawnWindow) / 60.0);
-        }
+        const auto roomy = std::count_if(roomAt.begin(), roomAt.end(),
+                                         [&](double t) { return t >= from && t < from + kSpawnWindow; });
+        EXPECT_TRUE(spawned || static_cast<double>(roomy) * kScanPeriod < kSpawnerPass)
+            << "nobody came between minute " << from / 60.0 << " and " << (from + kSpawnWindow) / 60.0
+            << " though there was room for " << static_cast<double>(roomy) * kScanPeriod << " s";
     }
-    std::printf(
-        "autoplay: the longest stay of a customer was %.1f minutes (the aim: under %.0f); %d quiet windows\n",
-        oldest / 60.0, kCustomerPatience / 60.0, quietWindows);
+    // Measured and printed, not yet held to (see the play-through notes): how long a customer
+    // stays, from the spawn to leaving the yard.
+    std::printf("autoplay: the longest stay of a customer was %.1f minutes (the aim: under %.0f)\n",
+                oldest / 60.0, kCustomerPatience / 60.0);
 
     // Every coin paid out is somewhere: in the wallet, flying to it, on a pile, lying on the ground,
     // or paid for a zone or an assistant.
