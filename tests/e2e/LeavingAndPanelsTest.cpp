@@ -117,9 +117,10 @@ TEST_F(Leaving, ACrowdOfLeaversAllGetsOutAndTheSpawnerForgetsThem) {
         for (const auto& member : crowd)
             if (member) engine::Destroy(&member->object());
         world->Step();
+        // Every leaver is gone, so an entry left for one reads empty (a live entry may be a
+        // newcomer the spawner made meanwhile, even at a leaver's old address).
         for (const auto& spawned : spawner->SpawnedCustomers())
-            for (const auto& member : crowd)
-                EXPECT_NE(spawned.Raw(), member.Raw()) << "a leaver is still counted";
+            EXPECT_TRUE(spawned) << "a leaver is still counted";
         EXPECT_LT(spawner->SpawnedCount(), spawner->MaxCustomers()) << "the spawner has room again";
     }
 }
