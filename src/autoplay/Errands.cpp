@@ -89,6 +89,7 @@ bool PlayerBot::Work(double now) {
         _furnaceLoad = false;
         _junkLoad = false;
     }
+    if (FollowArrow(now)) return true;
     // Whatever there is to do where he stands comes first: a walk across the map costs more than
     // any errand.
     const ::Location here = _sight.location ? _sight.location->Location() : ::Location::Shop;

@@ -97,6 +97,8 @@ private:
     bool ServeFurnace(double now);
     bool ServeDesks(double now);
     bool ProduceForOrders(double now);
+    // In a first game: the errand at the pad under the tutorial's arrow, if it has one.
+    bool FollowArrow(double now);
     bool TendGraves(double now);
     bool CollectMoney(double now, int32_t atLeast);
     bool Spend(double now);

@@ -29,20 +29,10 @@
 #include "shop/AssistantPurchaseView.h"
 #include "stacks/StackPresenter.h"
 #include "stacks/Stackable.h"
+#include "tutorial/TutorialObjectArrow.h"
 #include "unlocking/BuyZonePresenter.h"
 
 namespace autoplay {
-
-namespace {
-
-// The station a pad belongs to: the first ancestor carrying a T.
-template <class T> T* OwnerOf(const engine::SceneObject& pad) {
-    for (engine::SceneObject* o = pad.parent(); o; o = o->parent())
-        if (T* t = o->GetComponent<T>()) return t;
-    return nullptr;
-}
-
-} // namespace
 
 glm::vec3 PadPosition(const TimerStackInteractableZone& zone) {
     glm::vec3 p = zone.transform().position();
@@ -191,6 +181,7 @@ bool Sight::Survey(engine::Scene& scene) {
     scene.FindAllOfType(_allBuyZones);
     assistantSpot = scene.FindFirst<AssistantPurchasePresenter>();
     assistantPanel = scene.FindFirst<AssistantPurchaseView>();
+    tutorialArrow = scene.FindFirst<TutorialObjectArrow>();
     Glance(scene);
     _lockedAtSurvey = buyZones.size();
     return true;

@@ -13,11 +13,13 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneObject.h"
 #include "player/Location.h"
 #include "stacks/StackableType.h"
 
 class AssistantPurchasePresenter;
 class AssistantPurchaseView;
+class TutorialObjectArrow;
 class ButtonUpdateGraveyard;
 class CashDesk;
 class CharacterReferences;
@@ -74,6 +76,13 @@ struct Desk {
     std::vector<TimerStackInteractableZone*> pads;
 };
 
+// The station a pad belongs to: the first ancestor carrying a T.
+template <class T> T* OwnerOf(const engine::SceneObject& pad) {
+    for (engine::SceneObject* o = pad.parent(); o; o = o->parent())
+        if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+}
+
 struct Sight {
     // The player.
     PlayerMovement* player = nullptr;
@@ -98,6 +107,8 @@ struct Sight {
     std::vector<BuyZonePresenter*> buyZones; // shown and not yet bought
     AssistantPurchasePresenter* assistantSpot = nullptr;
     AssistantPurchaseView* assistantPanel = nullptr;
+    // The first game's arrow over the station to go to next; none once the tutorial is over.
+    TutorialObjectArrow* tutorialArrow = nullptr;
     TrashBoxInteractable* trash = nullptr;
     std::vector<LocationTransitionTrigger*> borders;
 
