@@ -224,7 +224,13 @@ icons = {
     **assistants,
 }
 
-os.makedirs(OUT, exist_ok=True)
-for name, layers in icons.items():
-    png(os.path.join(OUT, name + ".png"), draw(layers))
-    print("wrote", name)
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for name, layers in icons.items():
+        png(os.path.join(OUT, name + ".png"), draw(layers))
+        print("wrote", name)
+
+
+if __name__ == "__main__":
+    main()

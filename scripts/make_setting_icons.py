@@ -3,34 +3,21 @@
 the close cross, and an on and an off picture for sound, music and vibration (off: greyed, struck
 through).
 
-Pure standard library, shapes as inside-tests sampled 4 x 4 per pixel. (make_icons.py has the same
-small PNG writer, but it draws its own icons when imported.) Run it again after changing
-a drawing.
+Pure standard library, shapes as inside-tests sampled 4 x 4 per pixel, written by make_icons.py's
+small PNG writer. Run it again after changing a drawing.
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from make_icons import png  # noqa: E402
 
 SIZE = 64
 OUT = os.path.join(os.path.dirname(__file__), "..", "data", "sprites", "settings")
 LIGHT = (0.96, 0.94, 0.90)
 DIM = (0.55, 0.55, 0.58)
 STRIKE = (0.88, 0.33, 0.30)
-
-
-def png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 9)))
-        f.write(chunk(b"IEND", b""))
 
 
 def circle(cx, cy, r):

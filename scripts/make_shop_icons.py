@@ -2,7 +2,7 @@
 """Draws the shop menu's pictures: the four upgrade icons in data/sprites/icons/ and the nine-slice
 panel and button frames in data/sprites/ui/ (64 x 64 RGBA PNG, drawn white so a tint colours them).
 
-Uses make_icons.py's shapes and writer (importing it redraws its own icons, which come out the same).
+Uses make_icons.py's shapes and writer.
 """
 import os
 import sys
