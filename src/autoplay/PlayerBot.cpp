@@ -62,7 +62,7 @@ void PlayerBot::AfterLateTick(float dt) {
     const double now = _world.clock().time();
     // A menu he did not come for (the shop's rug opens one under anyone who stops on it) is
     // closed before anything else: while it is open the stick moves nobody.
-    _upgrades.Look(_world.scene());
+    if (now >= _nextLook) _upgrades.Look(_world.scene()); // a scan only while the shop is not found yet
     if (_errand.kind != Kind::Upgrade && _upgrades.MenuOpen()) {
         if (MenuView* menu = _upgrades.menu.Get(); menu && menu->CloseButton() && !_pointerDown &&
                                                    now - _upgrades.lastTap >= kLookInterval)
