@@ -1,7 +1,6 @@
 #include "ai/AIMovement.h"
 
 #include <algorithm>
-
 #include <limits>
 
 #include "ai/AvoidancePrioritySettings.h"

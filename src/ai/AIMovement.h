@@ -55,7 +55,8 @@ public:
     // measured straight across the floor, whatever the agent's stopping distance and whatever its
     // path is doing: where a crowd shares one destination nobody can stand on the very point, and
     // an agent the crowd keeps pushing off its corridor may be replanning (its remaining distance
-    // unknown) for as long as it is pushed. Reset by the next Move.
+    // unknown) for as long as it is pushed. A target off the floor is walked to the floor's nearest
+    // point, and reach counts from there too. Reset by the next Move.
     AIMovement& Within(float reach);
     // The walk also ends once the character has come to a halt (below kStalledSpeed, metres a
     // second) within `reach` of its target: the next in a queue leans on a customer, which then
